@@ -1,0 +1,22 @@
+# Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
+.PHONY: play test deps build build-asan
+
+JOBS ?= $(shell nproc)
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default > /dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+play: build
+	./build/default/app/fadestreet
+
+# Window tests need a display: without one, the whole run goes under Xvfb.
+test: build build-asan
+	@scripts/run-tests.sh

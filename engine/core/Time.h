@@ -1,0 +1,19 @@
+#pragma once
+
+namespace eng {
+
+/// Game clock of the current world. Inside a physics step DeltaTime() is the fixed step.
+class Time {
+ public:
+  static float DeltaTime();
+  static float UnscaledDeltaTime();
+  static float FixedDeltaTime();
+  static double Now();      ///< scaled seconds since the world started
+  static double RealNow();  ///< real seconds since the world started
+  static float TimeScale();
+  /// 0 freezes physics steps, scaled waits, delayed calls and tweens.
+  static void SetTimeScale(float scale);
+  static long FrameCount();
+};
+
+}  // namespace eng
