@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+
+namespace eng {
+
+/// Editable triangle mesh: vertex streams and one triangle list (32-bit
+/// indices) per sub-mesh. Shared by renderers, colliders and the mesh cutter
+/// through std::shared_ptr<Mesh>.
+class Mesh {
+ public:
+  std::string name;
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;  ///< empty or one per vertex
+  std::vector<Vec2> uv;       ///< empty or one per vertex
+
+  int subMeshCount() const { return int(subMeshes.size()); }
+  void SetSubMeshCount(int n) { subMeshes.resize(size_t(n < 0 ? 0 : n)); }
+  const std::vector<uint32_t>& GetTriangles(int subMesh) const { return subMeshes.at(size_t(subMesh)); }
+  void SetTriangles(std::vector<uint32_t> triangles, int subMesh);
+  /// Every sub-mesh's triangles, in order.
+  std::vector<uint32_t> AllTriangles() const;
+  /// Smooth per-vertex normals from the triangles.
+  void RecalculateNormals();
+  /// Axis-aligned bounds of the vertices (zero box when empty).
+  Vec3 BoundsMin() const;
+  Vec3 BoundsMax() const;
+  bool Empty() const { return vertices.empty(); }
+
+ private:
+  std::vector<std::vector<uint32_t>> subMeshes{{}};
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace eng
