@@ -45,10 +45,6 @@ class Animator final : public Component {
   const std::string& GetCurrentStateName() const;
   bool IsInState(std::string_view stateName) const;
 
-  /// Moves the clocks by dt seconds, fires at most one transition and writes the poses.
-  /// dt <= 0 changes nothing (time scale 0 freezes animators).
-  void Advance(float dt);
-
   /// Enabling restarts the default state (parameter values are kept).
   void OnEnable() override;
 
@@ -62,6 +58,9 @@ class Animator final : public Component {
     std::vector<int> trackOfState;  ///< track index in each state's clip, -1 for none
   };
 
+  /// Moves the clocks by dt seconds, fires at most one transition and writes the poses.
+  /// dt <= 0 changes nothing (time scale 0 freezes animators).
+  void Advance(float dt);
   int Find(std::string_view name, AnimatorParameterType type, const char* method) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
   const AnimatorTransition* PickTransition() const;

@@ -14,9 +14,10 @@ class AudioSource final : public Component {
   /// Copies clip, volume, loop and playOnAwake; the copy plays nothing yet.
   AudioSource(const AudioSource& other);
 
-  /// Plays the clip each time the source becomes enabled (on by default, so a
-  /// source given a clip while its scene is built plays as the scene starts).
-  bool playOnAwake = true;
+  /// Plays the clip each time the source becomes enabled (a source given a clip
+  /// while its scene is built then plays as the scene starts). Off by default,
+  /// so only sources a scene marks start by themselves.
+  bool playOnAwake = false;
 
   const AudioClipPtr& clip() const { return clipPtr; }
   /// A different clip stops the main clip (one-shots go on); the same clip changes nothing.

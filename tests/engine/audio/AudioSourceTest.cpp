@@ -134,6 +134,7 @@ TEST_F(AudioSourceTest, ResamplesByLinearInterpolation) {
 TEST_F(AudioSourceTest, DisabledOrDestroyedSourceStopsAndPlayOnAwakeStartsIt) {
   auto* s = Source(Constant(0.1f, 5));
   s->SetLoop(true);
+  s->playOnAwake = true;
   EXPECT_FALSE(s->isPlaying()) << "the clip came after the source was enabled";
   s->gameObject()->SetActive(false);
   s->gameObject()->SetActive(true);
@@ -154,6 +155,20 @@ TEST_F(AudioSourceTest, DisabledOrDestroyedSourceStopsAndPlayOnAwakeStartsIt) {
   world->Destroy(s->gameObject());
   world->RunFrames(1);
   EXPECT_EQ(audio->mixer().PlayingVoiceCount(), 0);
+}
+
+TEST_F(AudioSourceTest, SceneSourcesMarkedPlayOnAwakeStartWithTheScene) {
+  auto clip = Constant(0.1f, 1);
+  world->RegisterScene("Street", [clip](eng::World& w, eng::Scene&) {
+    for (bool play : {true, false}) {
+      auto* s = w.CreateObject(play ? "ambience" : "ring")->AddComponent<eng::AudioSource>();
+      s->SetClip(clip);
+      s->playOnAwake = play;
+    }
+  });
+  world->LoadScene("Street");
+  EXPECT_TRUE(world->FindObject("ambience")->GetComponent<eng::AudioSource>()->isPlaying());
+  EXPECT_FALSE(world->FindObject("ring")->GetComponent<eng::AudioSource>()->isPlaying());
 }
 
 using AudioWithoutSystemTest = test::WorldTest;
