@@ -73,6 +73,8 @@ class Ref {
     }
   }
   bool IsValid() const { return Get() != nullptr; }
+  /// Never pointed at anything (as opposed to pointing at a destroyed object).
+  bool IsEmpty() const { return index == 0; }
   explicit operator bool() const { return IsValid(); }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }

@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+
+namespace Vesk {
+
+/// Names shared with the preference store, scenes, physics, input and animation,
+/// the shared waits, and thin helpers over the preference store.
+class Data {
+ public:
+  Data() = default;
+
+  static inline std::string coin = "coin";
+  static inline std::string profileName = "profile";
+  static inline std::string currentWallpaper = "Wallpaper";
+  static inline std::string Quality = "currentQuality";
+  static inline std::string musicData = "Music";
+  static inline std::string volumeData = "Volume";
+  static inline std::string hair = "hair";
+  static inline std::string Head = "Head";
+  static inline std::string IgnoreRay = "Ignore Raycast";
+  static inline std::string Input_Horizontal = "Horizontal";
+  static inline std::string Input_Vertical = "Vertical";
+  static inline std::string Input_Jump = "Jump";
+  static inline std::string Input_Sprint = "Sprint";
+  static inline std::string SceneMainMenu = "MainMenu";
+  static inline std::string SceneGamePlay = "GamePlay";
+  static inline std::string SceneController = "Controller";
+  static inline std::string Anim_UseTool = "UseTool";
+
+  // One wait object serves every routine that waits on it, at the same time.
+  static inline const eng::WaitForSeconds waithalf{0.5f};
+  static inline const eng::WaitForSeconds wait1{1.0f};
+  static inline const eng::WaitForSeconds wait2{2.0f};
+  static inline const eng::WaitForSeconds wait3{3.0f};
+  static inline const eng::WaitForSeconds wait5{5.0f};
+
+  static int LoadData(const std::string& _fileName);
+  static void SaveData(const std::string& _fileName, int _quantity);
+  /// Stores the stored integer (0 when absent) plus _value; no bound.
+  static void UpdateData(const std::string& _fileName, int _value);
+  /// Stores 0; the key stays in the store.
+  static void RemoveData(const std::string& _fileName);
+  static float LoadDataFloat(const std::string& _fileName);
+  static void SaveDataFloat(const std::string& _fileName, float _quantity);
+
+  /// In-place shuffle: every permutation equally likely.
+  template <class T>
+  static void ShuffleList(std::vector<T>& list) {
+    Shuffle(list.data(), list.size());
+  }
+  template <class T, size_t N>
+  static void ShuffleArray(T (&array)[N]) {
+    Shuffle(array, N);
+  }
+  template <class T>
+  static void ShuffleArray(std::vector<T>& array) {
+    Shuffle(array.data(), array.size());
+  }
+
+ private:
+  template <class T>
+  static void Shuffle(T* items, size_t count) {
+    int n = int(count);
+    while (n > 1) {
+      int k = eng::Random::Range(0, n);
+      --n;
+      std::swap(items[n], items[k]);
+    }
+  }
+};
+
+/// A timed repair job: Init starts the job after _time seconds.
+class IMiniGame {
+ public:
+  virtual ~IMiniGame() = default;
+  virtual void Init(int _time) = 0;
+};
+
+enum class EnterPoint { At_Start = 0, At_Last = 1 };
+
+}  // namespace Vesk
