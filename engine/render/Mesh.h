@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,15 +9,26 @@
 
 namespace eng {
 
+/// Up to four bone influences of one vertex; unused slots have weight 0.
+struct BoneWeight {
+  std::array<int, 4> boneIndex{0, 0, 0, 0};
+  std::array<float, 4> weight{0, 0, 0, 0};
+};
+
 /// Editable triangle mesh: vertex streams and one triangle list (32-bit
 /// indices) per sub-mesh. Shared by renderers, colliders and the mesh cutter
-/// through std::shared_ptr<Mesh>.
+/// through std::shared_ptr<Mesh>. A triangle (a, b, c) faces the side that
+/// (b - a) x (c - a) points to: clockwise as seen from the front in our left-handed frame.
 class Mesh {
  public:
   std::string name;
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;  ///< empty or one per vertex
   std::vector<Vec2> uv;       ///< empty or one per vertex
+  /// Skinning data: empty or one per vertex, bone indices into the skinned renderer's bones.
+  std::vector<BoneWeight> boneWeights;
+  /// Per bone: bone.WorldToLocal() * renderer.LocalToWorld() at bind time.
+  std::vector<Mat4> bindPoses;
 
   int subMeshCount() const { return int(subMeshes.size()); }
   void SetSubMeshCount(int n) { subMeshes.resize(size_t(n < 0 ? 0 : n)); }

@@ -35,6 +35,8 @@ struct Sprite {
   std::string name;
   TexturePtr texture;
   float x = 0, y = 0, width = 0, height = 0;
+  /// Texture pixels per world unit when a sprite renderer shows it (pivot at the centre).
+  float pixelsPerUnit = 100;
   /// A sprite covering the whole texture.
   static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, std::string name = {});
 };
