@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+
+#include "engine/render/QualitySettings.h"
 
 namespace app {
 
@@ -11,11 +14,16 @@ struct QualityProfile {
   bool softShadows = false;   ///< 4-tap filtered edges
 };
 
-/// The profile of quality level 0 (low), 1 (medium) or 2 (high); other values are clamped.
-inline QualityProfile QualityProfileFor(int level) {
-  if (level <= 0) return {0.75f, 1, 0, 0, false};
-  if (level == 1) return {1.0f, 2, 1024, 30, false};
-  return {1.0f, 4, 2048, 50, true};
+/// The renderer's profile of an engine quality level (index 0..2): scale and
+/// anti-aliasing as the level says; shadow detail grows with the index.
+inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
+  QualityProfile p;
+  p.resolutionScale = std::clamp(level.resolutionScale, 0.1f, 2.0f);
+  p.msaaSamples = std::max(1, level.antiAliasing);
+  p.shadowMapSize = level.shadows ? (index >= 2 ? 2048 : 1024) : 0;
+  p.shadowDistance = index >= 2 ? 50.0f : 30.0f;
+  p.softShadows = index >= 2;
+  return p;
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@ namespace app {
 /// world's cameras, lights and renderers; the GL renderer draws it. Matrices
 /// are in engine coordinates (left-handed, Z forward) except where noted.
 
-enum class BlendMode { Opaque, Alpha, Additive };
+enum class BlendMode { Opaque, Alpha };
 
 /// A material as the renderer needs it.
 struct Surface {
@@ -55,7 +55,7 @@ struct GeometryItem {
   int sortingOrder = 0;    ///< higher draws later, before distance is considered
 };
 
-enum class ClearMode { Color, DepthOnly, Nothing };
+enum class ClearMode { Color, DepthOnly };
 
 /// One camera's pass.
 struct ViewItem {

@@ -86,11 +86,7 @@ void SceneRenderer::SetBlend(BlendMode mode) {
   }
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
-  if (mode == BlendMode::Alpha) {
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  } else {
-    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-  }
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 eng::Mat4 SceneRenderer::FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const {

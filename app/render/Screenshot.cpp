@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "app/gl/GlApi.h"
@@ -17,8 +19,8 @@ bool WriteScreenshot(const std::string& path, int width, int height) {
   // GL rows start at the bottom, PNG rows at the top.
   const size_t stride = size_t(width) * 4;
   for (int y = 0; y < height / 2; ++y) {
-    std::swap_ranges(pixels.begin() + ptrdiff_t(size_t(y) * stride), pixels.begin() + ptrdiff_t(size_t(y + 1) * stride),
-                     pixels.begin() + ptrdiff_t(size_t(height - 1 - y) * stride));
+    std::swap_ranges(pixels.begin() + std::ptrdiff_t(size_t(y) * stride), pixels.begin() + std::ptrdiff_t(size_t(y + 1) * stride),
+                     pixels.begin() + std::ptrdiff_t(size_t(height - 1 - y) * stride));
   }
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), int(stride))) {
