@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/MathUtil.h"
 
 namespace eng {
@@ -17,6 +19,8 @@ struct Bounds {
   bool Contains(Vec3 point) const {
     return glm::all(glm::greaterThanEqual(point, min())) && glm::all(glm::lessThanEqual(point, max()));
   }
+  /// The smallest box around the points; a zero box at whenEmpty without points.
+  static Bounds Around(const std::vector<Vec3>& points, Vec3 whenEmpty);
   /// The box that holds this one after the transform (all eight corners).
   Bounds Transformed(const Mat4& m) const;
 };

@@ -64,8 +64,8 @@ class Camera final : public Component {
   void OnDisable() override;
 
  private:
-  /// Camera-space point at normalised device x, y (-1..1) and distance z.
-  Vec3 CameraSpacePoint(float ndcX, float ndcY, float z) const;
+  /// World point at normalised device x, y (-1..1) and distance z in front.
+  Vec3 NdcToWorld(Vec2 ndc, float z) const;
   Mat4 CameraToWorld() const;
 };
 

@@ -1,0 +1,20 @@
+#include "engine/render/Screen.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+int gWidth = 1280;
+int gHeight = 720;
+}  // namespace
+
+int Screen::width() { return gWidth; }
+int Screen::height() { return gHeight; }
+
+void Screen::SetSize(int width, int height) {
+  gWidth = std::max(1, width);
+  gHeight = std::max(1, height);
+}
+
+}  // namespace eng
