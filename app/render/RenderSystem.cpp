@@ -11,6 +11,8 @@ void RenderSystem::SetSurfaceSize(int w, int h) {
   height = h > 0 ? h : 1;
 }
 
+int RenderSystem::LastDrawCalls() const { return scene.LastStats().drawCalls; }
+
 void RenderSystem::Render() {
   collector.Collect(frame);
   const int level = eng::QualitySettings::GetQualityLevel();

@@ -18,6 +18,8 @@ class RenderSystem : public eng::WorldSystem {
   void SetSurfaceSize(int width, int height);
   void Render() override;
   const RenderFrame& LastFrame() const { return frame; }
+  /// Draw calls of the last frame's scene (shadow pass included), without the widget layer.
+  int LastDrawCalls() const;
 
  private:
   SceneRenderer& scene;

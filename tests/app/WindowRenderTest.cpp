@@ -1,0 +1,115 @@
+// End to end: the sandbox scene drawn in a real window, written to a PNG and
+// read back. Needs a display; `make test` provides one through xvfb-run.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "app/WindowApp.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "scenes/SandboxScene.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  /// Pixel at screen point (origin bottom left, as the engine's screen points).
+  eng::Vec3 At(eng::Vec3 screen) const {
+    const int x = int(screen.x), y = height - 1 - int(screen.y);
+    const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+  }
+};
+
+Picture Load(const std::filesystem::path& file) {
+  Picture pic;
+  int channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
+  if (data) pic.rgb.assign(data, data + size_t(pic.width) * size_t(pic.height) * 3);
+  stbi_image_free(data);
+  return pic;
+}
+
+void ExpectNear(eng::Vec3 actual, eng::Color expected, float tolerance, const char* what) {
+  EXPECT_NEAR(actual.x, expected.r, tolerance) << what;
+  EXPECT_NEAR(actual.y, expected.g, tolerance) << what;
+  EXPECT_NEAR(actual.z, expected.b, tolerance) << what;
+}
+
+class WindowRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      GTEST_SKIP() << "no display: run under xvfb-run (make test does)";
+    }
+    eng::DataFolder::SetOverride(dir.path());
+    eng::Prefs::Store().Open(dir.path() / eng::Prefs::kFileName);
+  }
+  void TearDown() override { eng::DataFolder::ClearOverride(); }
+
+  /// Runs the scene for a few frames and returns the last one as written to disk.
+  Picture Render(const char* scene, int frames) {
+    app::WindowConfig config;
+    config.vsync = false;
+    if (!app.Open(config)) {
+      ADD_FAILURE() << "no window";
+      return {};
+    }
+    app.World().LoadScene(scene);
+    const auto file = dir.path() / "frame.png";
+    for (int i = 0; i < frames; ++i) {
+      app.Frame(1.0f / 60);
+      if (i == frames - 1) {
+        EXPECT_TRUE(app.Screenshot(file.string()));
+      }
+      app.Present();
+    }
+    return Load(file);
+  }
+
+  test::TempDir dir;
+  app::WindowApp app;
+};
+
+TEST_F(WindowRenderTest, SandboxShowsSkyLitCubeLineAndSprite) {
+  const Picture pic = Render(scenes::kSandboxScene, 3);
+  ASSERT_EQ(pic.width, 1280);
+  ASSERT_EQ(pic.height, 720);
+
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < pic.rgb.size(); i += 3 * 97) {
+    colours.insert(uint32_t(pic.rgb[i]) << 16 | uint32_t(pic.rgb[i + 1]) << 8 | pic.rgb[i + 2]);
+  }
+  EXPECT_GT(colours.size(), 20u) << "the picture is not blank";
+
+  const eng::Camera* camera = eng::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  ExpectNear(pic.At({640, 700, 0}), eng::RenderSettings::skyColor, 0.02f, "sky above the horizon");
+
+  // The cube's front face (facing the camera, -Z) is lit by the sun at about half strength, red over all.
+  const eng::Vec3 front = pic.At(camera->WorldToScreenPoint(scenes::kSandboxCubePosition - eng::Vec3(0, 0, 0.5f)));
+  EXPECT_GT(front.x, 0.45f);
+  EXPECT_LT(front.y, 0.25f);
+  EXPECT_LT(front.z, 0.25f);
+  const eng::Vec3 top = pic.At(camera->WorldToScreenPoint(scenes::kSandboxCubePosition + eng::Vec3(0, 0.5f, -0.1f)));
+  EXPECT_GT(top.x, front.x) << "the top faces the sun more than the front";
+
+  // The line's first segment, yellow to orange.
+  const eng::Vec3 line = pic.At(camera->WorldToScreenPoint({-2, 0.05f, 1.5f}));
+  EXPECT_GT(line.x, 0.9f);
+  EXPECT_GT(line.y, 0.6f);
+  EXPECT_LT(line.z, 0.3f);
+
+  // The checker sprite: green upper left quarter, white lower left.
+  ExpectNear(pic.At(camera->WorldToScreenPoint({-2.25f, 1.75f, 3})), {0.1f, 0.8f, 0.2f}, 0.05f, "sprite green");
+  ExpectNear(pic.At(camera->WorldToScreenPoint({-2.25f, 1.25f, 3})), eng::Colors::White, 0.05f, "sprite white");
+}
+
+}  // namespace
