@@ -4,11 +4,13 @@
 
 #include "app/AppSettings.h"
 #include "app/AppWorld.h"
+#include "app/platform/SdlAudioDevice.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/RenderSystem.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/Screenshot.h"
 #include "app/render/UiPainter.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
@@ -34,6 +36,7 @@ bool WindowApp::Open(const WindowConfig& config) {
   world = std::make_unique<eng::World>();
   events = std::make_unique<SdlEventPump>(*world);
   PrepareWorld(*world);
+  world->GetSystem<eng::AudioSystem>()->SetDevice(std::make_unique<SdlAudioDevice>());
   render = world->AddSystem<RenderSystem>(*scene, *ui);
   world->SetRendering(true);
   return true;
