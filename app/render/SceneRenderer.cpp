@@ -76,6 +76,11 @@ bool SceneRenderer::Visible(const MeshItem& item, const GpuMesh& gpu, const Plan
   return planes.Contains(c, gpu.BoundsRadius() * scale);
 }
 
+void SceneRenderer::ForgetBindings() {
+  boundMesh = nullptr;
+  boundTexture = ~0u;
+}
+
 void SceneRenderer::SetBlend(BlendMode mode) {
   if (mode == currentBlend) return;
   currentBlend = mode;
@@ -227,6 +232,8 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindSampler(0, repeatSampler);
   shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
+  ForgetBindings();
+  materialValid = false;
   for (const MeshItem* item : opaque) DrawMesh(*item, cache.Mesh(item->mesh));
 
   for (const Transparent& t : transparent) {
@@ -247,20 +254,35 @@ void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
   const Surface& s = item.surface;
   lit.Set("uModel", item.model);
   lit.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
-  lit.Set("uColor", s.color.ToVec4());
-  lit.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
-  lit.Set("uUvTransform", s.uvTransform);
-  lit.Set("uRim", item.rim.ToVec4());
-  lit.Set("uLit", s.lit ? 1 : 0);
-  lit.Set("uShadowTaps", item.receiveShadows ? shadowTaps : 0);
-  gl::BindTexture(GL_TEXTURE_2D, cache.Texture(s.texture));
-  gpu.Bind();
+  // Draws come sorted by texture and mesh, so most neighbours share their material
+  // state: only what changed is sent (on a software rasteriser each call counts).
+  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim, s.lit, item.receiveShadows ? shadowTaps : 0};
+  if (!materialValid || !(state == lastMaterial)) {
+    lit.Set("uColor", s.color.ToVec4());
+    lit.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
+    lit.Set("uUvTransform", s.uvTransform);
+    lit.Set("uRim", item.rim.ToVec4());
+    lit.Set("uLit", s.lit ? 1 : 0);
+    lit.Set("uShadowTaps", state.shadowTaps);
+    lastMaterial = state;
+    materialValid = true;
+  }
+  const GLuint texture = cache.Texture(s.texture);
+  if (texture != boundTexture) {
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    boundTexture = texture;
+  }
+  if (&gpu != boundMesh) {
+    gpu.Bind();
+    boundMesh = &gpu;
+  }
   gpu.DrawSubMesh(item.subMesh);
   ++stats.drawCalls;
 }
 
 void SceneRenderer::DrawGeometry(const GeometryItem& item) {
   if (item.vertices.empty()) return;
+  ForgetBindings();
   SetBlend(item.blend);
   gl::BindSampler(0, clampSampler);
   gl::BindTexture(GL_TEXTURE_2D, cache.Texture(item.texture));

@@ -42,6 +42,14 @@ class SceneRenderer {
     eng::Vec4 p[6];
     bool Contains(eng::Vec3 center, float radius) const;
   };
+  struct MaterialState {
+    eng::Color color, emission;
+    eng::Vec4 uvTransform;
+    eng::Color rim;
+    bool lit;
+    int shadowTaps;
+    bool operator==(const MaterialState&) const = default;
+  };
   struct Transparent {
     float order;
     float distance;
@@ -57,6 +65,8 @@ class SceneRenderer {
   static Planes Frustum(const eng::Mat4& viewProjection);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
   void SetBlend(BlendMode mode);
+  /// The next draw binds its mesh and texture again (another program or buffer was used).
+  void ForgetBindings();
 
   Shader lit, depth, color;
   GpuCache cache;
@@ -70,6 +80,10 @@ class SceneRenderer {
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
   int shadowTaps = 0;
+  const GpuMesh* boundMesh = nullptr;
+  GLuint boundTexture = ~0u;
+  MaterialState lastMaterial{};
+  bool materialValid = false;
   int sweepCounter = 0;
 };
 

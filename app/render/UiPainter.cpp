@@ -71,7 +71,9 @@ void* UiPainter::TextureId(const std::shared_ptr<eng::Texture>& texture, GpuCach
   return IdOf(cache.Texture(texture));
 }
 
-ImDrawList& UiPainter::Begin(int w, int h) {
+ImDrawList& UiPainter::List() const { return *ImGui::GetBackgroundDrawList(); }
+
+void UiPainter::Begin(int w, int h) {
   ImGui::SetCurrentContext(context);
   width = w;
   height = h;
@@ -79,7 +81,6 @@ ImDrawList& UiPainter::Begin(int w, int h) {
   io.DisplaySize = ImVec2(float(w), float(h));
   io.DeltaTime = 1.0f / 60.0f;
   ImGui::NewFrame();
-  return *ImGui::GetBackgroundDrawList();
 }
 
 void UiPainter::End() {

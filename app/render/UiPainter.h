@@ -31,8 +31,10 @@ class UiPainter {
   /// Builds the font atlas from the TrueType file (ImGui's built-in font, with a
   /// warning, when it cannot be read) and the shader. False when GL refuses them.
   bool Init(const std::string& fontFile);
-  /// Starts a frame of the given size in pixels and returns the list to draw into.
-  ImDrawList& Begin(int width, int height);
+  /// Starts a frame of the given size in pixels.
+  void Begin(int width, int height);
+  /// The list to draw into between Begin and End.
+  ImDrawList& List() const;
   /// Uploads and draws everything added since Begin onto the bound framebuffer.
   void End();
   /// The baked font closest above the pixel size (text is scaled from it).
