@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+enum class TextAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+
+/// A piece of text in one colour.
+struct TextRun {
+  std::string text;
+  Color color;
+  bool operator==(const TextRun&) const = default;
+};
+
+/// A text label. With rich text on, <color=#rrggbb>, <color=#rrggbbaa> and
+/// <color=name> ... </color> colour parts of it (tags nest); other tags are shown
+/// as written. Lines break at "\n"; the renderer wraps at the rectangle's width.
+class Text final : public Graphic {
+ public:
+  UiRole role() const override { return UiRole::Text; }
+
+  std::string text;
+  float fontSize = 14;  ///< canvas units
+  TextAlignment alignment = TextAlignment::UpperLeft;
+  bool richText = true;
+
+  /// The text as coloured runs (rich text parsed when on); empty runs are left out.
+  std::vector<TextRun> Runs() const;
+};
+
+/// Splits rich text into runs; text outside colour tags takes the base colour.
+/// An unknown colour or an unmatched </color> stays as text; an unclosed tag
+/// colours the rest.
+std::vector<TextRun> ParseRichText(std::string_view text, Color base);
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#include "kits/touch/TouchButton.h"
+
+namespace kit {
+
+float TouchButton::AxisValue(std::string_view axis) const {
+  return !axisName.empty() && axis == axisName && IsPressed() ? 1.0f : 0.0f;
+}
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "kits/touch/TouchControl.h"
+
+namespace kit {
+
+/// An on-screen button that holds a key (and, when axisName is set, drives that
+/// axis at 1) while a finger holds it: F for the tool, Space with "Jump",
+/// LeftShift with "Sprint".
+class TouchButton final : public TouchControl {
+ public:
+  eng::KeyCode key = eng::KeyCode::None;
+  std::string axisName;
+
+  float AxisValue(std::string_view axis) const override;
+  bool HoldsKey(eng::KeyCode k) const override { return k == key && IsPressed(); }
+};
+
+}  // namespace kit

@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Selectable.h"
+
+namespace kit {
+
+/// Base of the on-screen touch controls. Enabled controls in active objects form
+/// the rig that TouchInput reads; hiding the controls' canvas takes them out of it.
+/// Each control follows the one finger that pressed it and ignores the others.
+class TouchControl : public eng::Selectable {
+ public:
+  /// This control's value of a named axis (0 when it drives no such axis).
+  virtual float AxisValue(std::string_view /*axis*/) const { return 0; }
+  /// Whether this control holds the key down now.
+  virtual bool HoldsKey(eng::KeyCode /*key*/) const { return false; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// The controls of the rig now, in the order they were enabled (borrowed for one call).
+  static std::vector<TouchControl*> ActiveRig();
+};
+
+}  // namespace kit

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "kits/fpsinput/FirstPersonInputState.h"
+#include "kits/touch/Joystick.h"
+#include "kits/touch/TouchButton.h"
+#include "kits/touch/TouchInput.h"
+#include "kits/touch/Touchpad.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using eng::KeyCode;
+using eng::Vec2;
+using kit::TouchInput;
+
+/// A rig like the game's: a joystick bottom left, a look pad on the right half,
+/// a tool button (F) and a jump button (Space, "Jump").
+class TouchKitTest : public test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    rig = Widget("Controls", canvas, {0, 0}, {1280, 720});
+    pad = AddWidget<kit::Touchpad>("Look", rig, {640, 0}, {640, 720});
+    pad->gameObject()->AddComponent<eng::Image>();
+    stick = AddWidget<kit::Joystick>("Stick", rig, {50, 50}, {200, 200});  // centre (150, 150)
+    stick->gameObject()->AddComponent<eng::Image>();
+    stick->knob = Widget("Knob", stick->gameObject(), {0, 0}, {0, 0})->GetComponent<eng::UiRect>();
+    tool = AddWidget<kit::TouchButton>("Tool", rig, {1100, 100}, {100, 100});
+    tool->gameObject()->AddComponent<eng::Image>();
+    tool->key = KeyCode::F;
+    auto* jump = AddWidget<kit::TouchButton>("JumpButton", rig, {1100, 300}, {100, 100});
+    jump->gameObject()->AddComponent<eng::Image>();
+    jump->key = KeyCode::Space;
+    jump->axisName = "Jump";
+  }
+  eng::SceneObject* rig = nullptr;
+  kit::Touchpad* pad = nullptr;
+  kit::Joystick* stick = nullptr;
+  kit::TouchButton* tool = nullptr;
+};
+
+TEST_F(TouchKitTest, AxesFallBackToTheKeyboardWhenTheRigGivesNothing) {
+  input->SetKey(KeyCode::W, true);
+  world->RunFrames(1);
+  EXPECT_TRUE(TouchInput::RigActive());
+  EXPECT_EQ(TouchInput::GetAxis("Vertical"), eng::Input::GetAxis("Vertical"));
+  EXPECT_GT(TouchInput::GetAxis("Vertical"), 0);
+
+  input->TouchDown(1, {150, 50});  // stick pulled fully down
+  world->RunFrames(1);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), -1) << "a non-zero rig value wins";
+
+  rig->SetActive(false);  // the game hides the controls' canvas
+  world->RunFrames(1);
+  EXPECT_FALSE(TouchInput::RigActive());
+  EXPECT_EQ(TouchInput::GetAxis("Vertical"), eng::Input::GetAxis("Vertical"));
+
+  input->SetKey(KeyCode::F, true);
+  world->RunFrames(1);
+  EXPECT_TRUE(TouchInput::GetKey(KeyCode::F)) << "the keyboard holds keys without a rig";
+}
+
+TEST_F(TouchKitTest, EachControlFollowsItsOwnFinger) {
+  eng::UiScreen::SetSize({1920, 1080});  // 1.5 pixels per canvas unit: stick centre at (225, 225)
+  input->TouchDown(1, {225 + 75, 225});  // half the movement range to the right
+  input->TouchDown(2, {1500, 500});      // on the look pad
+  world->RunFrames(1);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 0.5f);
+  EXPECT_FLOAT_EQ(stick->knob->anchoredPosition.x, 50);
+
+  input->TouchMove(1, {225, 225 + 300});  // beyond the range: held on the unit circle
+  input->TouchMove(2, {1520, 490});
+  world->RunFrames(1);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 0);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), 1);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 2);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse Y"), -1);
+
+  input->TouchDown(3, {225, 225});  // a second finger on the stick is ignored
+  world->RunFrames(1);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), 1);
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0) << "a resting finger turns nothing";
+
+  input->TouchDown(4, {1150 * 1.5f, 150 * 1.5f});  // the tool button
+  input->TouchUp(1);
+  world->RunFrames(1);
+  EXPECT_EQ(stick->value(), Vec2(0, 0));
+  EXPECT_EQ(stick->knob->anchoredPosition, Vec2(0, 0));
+  EXPECT_TRUE(TouchInput::GetKey(KeyCode::F));
+  EXPECT_FALSE(eng::Input::GetKey(KeyCode::F));
+  input->TouchUp(4);
+  world->RunFrames(1);
+  EXPECT_FALSE(TouchInput::GetKey(KeyCode::F));
+}
+
+TEST_F(TouchKitTest, TheInputStateIsFedFromTheRig) {
+  auto* state = world->CreateObject("Player")->AddComponent<kit::FirstPersonInputState>();
+  input->TouchDown(1, {150, 150 + 100});
+  input->TouchDown(2, {1150, 350});  // the jump button
+  world->RunFrames(1);
+  EXPECT_EQ(state->move, Vec2(0, 1));
+  EXPECT_TRUE(state->jump);
+  EXPECT_FALSE(state->sprint);
+
+  state->feedFromTouchInput = false;
+  state->move = {0.3f, 0};
+  world->RunFrames(1);
+  EXPECT_EQ(state->move, Vec2(0.3f, 0));
+}
+
+}  // namespace
