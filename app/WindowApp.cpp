@@ -13,8 +13,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiScreen.h"
 
 namespace app {
 
@@ -34,8 +36,8 @@ bool WindowApp::Open(const WindowConfig& config) {
   ui = std::make_unique<UiPainter>();
   if (!scene->Init() || !ui->Init(UiPainter::kDefaultFont)) return false;
   world = std::make_unique<eng::World>();
-  events = std::make_unique<SdlEventPump>(*world);
   PrepareWorld(*world);
+  events = std::make_unique<SdlEventPump>(*world, world->GetSystem<eng::InputSystem>());
   world->GetSystem<eng::AudioSystem>()->SetDevice(std::make_unique<SdlAudioDevice>());
   render = world->AddSystem<RenderSystem>(*scene, *ui);
   world->SetRendering(true);
@@ -43,9 +45,13 @@ bool WindowApp::Open(const WindowConfig& config) {
 }
 
 bool WindowApp::Frame(float dt) {
-  const bool running = events->Pump();
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window.Handle(), &windowWidth, &windowHeight);
   window.DrawableSize(width, height);
+  events->SetSizes(windowWidth, windowHeight, width, height);
+  const bool running = events->Pump();
   eng::Screen::SetSize(width, height);
+  eng::UiScreen::SetSize({float(width), float(height)});
   render->SetSurfaceSize(width, height);
   // A minimised window has no drawable to render into; the world keeps running.
   world->SetRendering(!events->Minimised());

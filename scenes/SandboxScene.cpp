@@ -8,6 +8,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 
 namespace scenes {
 
@@ -35,6 +43,81 @@ eng::SpritePtr CheckerSprite() {
   auto sprite = eng::Sprite::FromTexture(texture, "Checker");
   sprite->pixelsPerUnit = 64;
   return sprite;
+}
+
+/// A UI object with its bottom-left corner at pos from the parent's bottom left, in canvas units.
+eng::SceneObject* UiObject(eng::World& world, const char* name, eng::SceneObject* parent, eng::Vec2 pos,
+                           eng::Vec2 size) {
+  auto* o = world.CreateObject(name);
+  o->transform()->SetParent(parent->transform(), false);
+  auto* r = o->AddComponent<eng::UiRect>();
+  r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+  r->anchoredPosition = pos;
+  r->sizeDelta = size;
+  return o;
+}
+
+eng::Image* AddImage(eng::SceneObject* o, eng::Color color) {
+  auto* image = o->AddComponent<eng::Image>();
+  image->color = color;
+  return image;
+}
+
+eng::Text* AddText(eng::SceneObject* o, std::string text, float size, eng::Color color, eng::TextAlignment align) {
+  auto* t = o->AddComponent<eng::Text>();
+  t->text = std::move(text);
+  t->fontSize = size;
+  t->color = color;
+  t->alignment = align;
+  t->raycastTarget = false;
+  return t;
+}
+
+/// A panel in the upper left corner with a title, a button, a toggle, a slider and a name field.
+void BuildWidgets(eng::World& world) {
+  auto* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* panel = UiObject(world, "Panel", canvas, kSandboxPanelPosition, kSandboxPanelSize);
+  AddImage(panel, kSandboxPanelColor);
+  AddText(UiObject(world, "Title", panel, {12, 100}, {336, 32}), "Fade Street <color=#ffd23c>sandbox</color>", 24,
+          eng::Colors::White, eng::TextAlignment::MiddleLeft);
+
+  auto* button = UiObject(world, "Button", panel, {12, 12}, {140, 40});
+  auto* buttonImage = AddImage(button, {1, 0.6f, 0.2f});
+  button->AddComponent<eng::Button>()->targetGraphic = eng::Ref<eng::Graphic>(buttonImage);
+  AddText(UiObject(world, "Label", button, {0, 0}, {140, 40}), "Press", 20, eng::Colors::Black,
+          eng::TextAlignment::MiddleCenter);
+
+  auto* toggle = UiObject(world, "Toggle", panel, {168, 17}, {30, 30});
+  auto* box = AddImage(toggle, eng::Colors::White);
+  auto* check = AddImage(UiObject(world, "Check", toggle, {6, 6}, {18, 18}), {0.1f, 0.7f, 0.2f});
+  auto* t = toggle->AddComponent<eng::Toggle>();
+  t->targetGraphic = eng::Ref<eng::Graphic>(box);
+  t->graphic = eng::Ref<eng::Graphic>(check);
+  t->SetIsOnWithoutNotify(true);
+
+  auto* slider = UiObject(world, "Slider", panel, {12, 68}, {140, 14});
+  AddImage(slider, {0.3f, 0.3f, 0.35f});
+  auto* fill = UiObject(world, "Fill", slider, {0, 0}, {0, 14});
+  AddImage(fill, {0.3f, 0.8f, 1});
+  auto* handle = UiObject(world, "Handle", slider, {0, -4}, {10, 22});
+  auto* handleImage = AddImage(handle, eng::Colors::White);
+  auto* s = slider->AddComponent<eng::Slider>();
+  s->fillRect = eng::Ref<eng::UiRect>(fill->GetComponent<eng::UiRect>());
+  s->handleRect = eng::Ref<eng::UiRect>(handle->GetComponent<eng::UiRect>());
+  s->targetGraphic = eng::Ref<eng::Graphic>(handleImage);
+  s->SetValueWithoutNotify(0.6f);
+
+  auto* field = UiObject(world, "NameField", panel, {210, 12}, {138, 40});
+  AddImage(field, eng::Colors::White);
+  auto* text = AddText(UiObject(world, "Text", field, {6, 0}, {126, 40}), "", 20, {0.1f, 0.1f, 0.1f},
+                       eng::TextAlignment::MiddleLeft);
+  auto* placeholder = AddText(UiObject(world, "Placeholder", field, {6, 0}, {126, 40}), "Name", 20,
+                              {0.5f, 0.5f, 0.5f}, eng::TextAlignment::MiddleLeft);
+  auto* input = field->AddComponent<eng::InputField>();
+  input->textComponent = eng::Ref<eng::Text>(text);
+  input->placeholder = eng::Ref<eng::Graphic>(placeholder);
+  input->characterLimit = 12;
 }
 
 }  // namespace
@@ -67,6 +150,8 @@ void BuildSandbox(eng::World& world, eng::Scene&) {
   auto* sprite = world.CreateObject("Sprite");
   sprite->transform()->SetPosition({-2, 1.5f, 3});
   sprite->AddComponent<eng::SpriteRenderer>()->sprite = CheckerSprite();
+
+  BuildWidgets(world);
 }
 
 }  // namespace scenes

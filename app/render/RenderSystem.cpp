@@ -3,6 +3,9 @@
 #include "app/render/QualityProfile.h"
 #include "app/render/SceneRenderer.h"
 #include "app/render/UiPainter.h"
+#include "app/render/WidgetLayer.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 
@@ -18,6 +21,9 @@ void RenderSystem::Render() {
   const int level = eng::QualitySettings::GetQualityLevel();
   scene.Draw(frame, ProfileFor(level, eng::QualitySettings::Current()), width, height);
   ui.Begin(width, height);
+  if (const auto* widgets = eng::World::Current().GetSystem<eng::UiSystem>()) {
+    WidgetLayer::Draw(widgets->BuildDrawList(), ui, scene.Cache(), height);
+  }
   ui.End();
 }
 

@@ -8,10 +8,14 @@
 
 #include "app/WindowApp.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/SandboxScene.h"
 #include "tests/support/TempDir.h"
 
@@ -54,15 +58,15 @@ class WindowRenderTest : public ::testing::Test {
   }
   void TearDown() override { eng::DataFolder::ClearOverride(); }
 
-  /// Runs the scene for a few frames and returns the last one as written to disk.
-  Picture Render(const char* scene, int frames) {
+  /// Opens the window on the scene.
+  bool Open(const char* scene) {
     app::WindowConfig config;
     config.vsync = false;
-    if (!app.Open(config)) {
-      ADD_FAILURE() << "no window";
-      return {};
-    }
-    app.World().LoadScene(scene);
+    if (!app.Open(config)) return false;
+    return app.World().LoadScene(scene);
+  }
+  /// Runs a few frames and returns the last one as written to disk.
+  Picture Render(int frames) {
     const auto file = dir.path() / "frame.png";
     for (int i = 0; i < frames; ++i) {
       app.Frame(1.0f / 60);
@@ -78,8 +82,21 @@ class WindowRenderTest : public ::testing::Test {
   app::WindowApp app;
 };
 
-TEST_F(WindowRenderTest, SandboxShowsSkyLitCubeLineAndSprite) {
-  const Picture pic = Render(scenes::kSandboxScene, 3);
+/// Pixels in the rectangle with every channel at or below the level.
+int DarkPixels(const Picture& pic, const eng::ScreenRect& r, float level) {
+  int n = 0;
+  for (float y = r.min.y + 1; y < r.max.y - 1; ++y) {
+    for (float x = r.min.x + 1; x < r.max.x - 1; ++x) {
+      const eng::Vec3 c = pic.At({x, y, 0});
+      n += c.x <= level && c.y <= level && c.z <= level;
+    }
+  }
+  return n;
+}
+
+TEST_F(WindowRenderTest, SandboxShowsSkyLitCubeLineSpriteAndWidgets) {
+  ASSERT_TRUE(Open(scenes::kSandboxScene));
+  const Picture pic = Render(3);
   ASSERT_EQ(pic.width, 1280);
   ASSERT_EQ(pic.height, 720);
 
@@ -110,6 +127,42 @@ TEST_F(WindowRenderTest, SandboxShowsSkyLitCubeLineAndSprite) {
   // The checker sprite: green upper left quarter, white lower left.
   ExpectNear(pic.At(camera->WorldToScreenPoint({-2.25f, 1.75f, 3})), {0.1f, 0.8f, 0.2f}, 0.05f, "sprite green");
   ExpectNear(pic.At(camera->WorldToScreenPoint({-2.25f, 1.25f, 3})), eng::Colors::White, 0.05f, "sprite white");
+
+  // Widgets, drawn over the scene at their canvas positions (pixels at 1280 x 720).
+  const eng::Vec2 panel = scenes::kSandboxPanelPosition;
+  ExpectNear(pic.At({panel.x + 4, panel.y + 4, 0}), scenes::kSandboxPanelColor, 0.02f, "panel");
+  ExpectNear(pic.At({panel.x + 16, panel.y + 16, 0}), {1, 0.6f, 0.2f}, 0.02f, "button");
+  ExpectNear(pic.At({panel.x + 168 + 15, panel.y + 17 + 15, 0}), {0.1f, 0.7f, 0.2f}, 0.02f, "toggle's check, on");
+  ExpectNear(pic.At({panel.x + 20, panel.y + 75, 0}), {0.3f, 0.8f, 1}, 0.02f, "slider fill left of the value");
+  ExpectNear(pic.At({panel.x + 145, panel.y + 75, 0}), {0.3f, 0.3f, 0.35f}, 0.02f, "slider track right of it");
+  const eng::ScreenRect label{{panel.x + 12, panel.y + 100}, {panel.x + 190, panel.y + 132}};
+  int white = 0;
+  for (float x = label.min.x; x < label.max.x; ++x) {
+    for (float y = label.min.y; y < label.max.y; ++y) white += pic.At({x, y, 0}).x > 0.9f;
+  }
+  EXPECT_GT(white, 150) << "the title's glyphs";
+}
+
+TEST_F(WindowRenderTest, TypingIntoTheFocusedFieldShowsTextAndCaret) {
+  ASSERT_TRUE(Open(scenes::kSandboxScene));
+  Render(2);
+  auto* ui = app.World().GetSystem<eng::UiSystem>();
+  auto* field = ui->FindWidget<eng::InputField>("NameField");
+  ASSERT_NE(field, nullptr);
+  const eng::ScreenRect box = eng::UiRect::ScreenRectOf(*field->gameObject());
+  const Picture before = Render(1);
+  EXPECT_EQ(DarkPixels(before, box, 0.3f), 0) << "only the grey placeholder";
+
+  auto* input = app.World().GetSystem<eng::InputSystem>();
+  input->SetPointerPosition(box.center());
+  input->SetMouseButton(0, true);
+  input->SetMouseButton(0, false);
+  Render(2);
+  ASSERT_TRUE(field->isFocused());
+  input->AddText("Ann");
+  const Picture after = Render(2);
+  EXPECT_EQ(field->text(), "Ann");
+  EXPECT_GT(DarkPixels(after, box, 0.3f), 40) << "dark glyphs and the caret";
 }
 
 }  // namespace
