@@ -39,6 +39,7 @@ bool SdlWindow::Open(const WindowConfig& config) {
   flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   for (bool es : {false, true}) {
+    if (config.openGlEs && !es) continue;
     RequestContext(es);
     window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                               config.height, flags);

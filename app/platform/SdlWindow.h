@@ -12,6 +12,7 @@ struct WindowConfig {
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;  ///< benchmarks and tests may draw without showing the window
+  bool openGlEs = false;  ///< OpenGL ES 3.0 only (tests check that the shaders work in both dialects)
 };
 
 /// The SDL window with its OpenGL context: 3.3 core, or OpenGL ES 3.0 where

@@ -9,7 +9,8 @@ namespace app {
 
 namespace {
 constexpr GLuint kShadowUnit = 1;
-}
+constexpr float kOutlinePixels = 3;
+}  // namespace
 
 SceneRenderer::~SceneRenderer() {
   if (repeatSampler) gl::DeleteSamplers(1, &repeatSampler);
@@ -21,7 +22,8 @@ eng::Mat4 SceneRenderer::EngineToGl() { return glm::scale(eng::Mat4(1), eng::Vec
 bool SceneRenderer::Init() {
   if (!lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
       !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
-      !color.Build("color", shaders::kColorVertex, shaders::kColorFragment)) {
+      !color.Build("color", shaders::kColorVertex, shaders::kColorFragment) ||
+      !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
     return false;
   }
   lit.Use();
@@ -235,6 +237,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   ForgetBindings();
   materialValid = false;
   for (const MeshItem* item : opaque) DrawMesh(*item, cache.Mesh(item->mesh));
+  DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
     if (t.mesh) {
@@ -278,6 +281,41 @@ void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
   }
   gpu.DrawSubMesh(item.subMesh);
   ++stats.drawCalls;
+}
+
+void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight) {
+  bool any = false;
+  for (const MeshItem* item : opaque) {
+    if (item->rim.a <= 0) continue;
+    if (!any) {
+      outline.Use();
+      outline.Set("uViewProjection", viewProjection);
+      SetBlend(BlendMode::Alpha);
+      // Only the grown back faces: where they stick out past the mesh they make the outline.
+      gl::CullFace(GL_FRONT);
+      ForgetBindings();
+      any = true;
+    }
+    const GpuMesh& gpu = cache.Mesh(item->mesh);
+    const eng::Vec3 center = eng::Vec3(item->model * eng::Vec4(gpu.BoundsCenter(), 1));
+    const float scale = glm::length(eng::Vec3(item->model[0]));
+    const float radius = std::max(gpu.BoundsRadius() * scale, 1e-4f);
+    // World size of one pixel at the mesh's distance: 2 d tan(fov / 2) / height, and projection[1][1] = 1 / tan(fov / 2).
+    const float distance = std::max(glm::dot(center - view.position, view.forward), 0.01f);
+    const float pixel = 2 * distance / (view.projection[1][1] * float(viewportHeight));
+    outline.Set("uModel", item->model);
+    outline.Set("uCenter", gpu.BoundsCenter());
+    outline.Set("uGrow", 1 + kOutlinePixels * pixel / radius);
+    outline.Set("uColor", item->rim.ToVec4());
+    gpu.Bind();
+    gpu.DrawSubMesh(item->subMesh);
+    ++stats.drawCalls;
+  }
+  if (!any) return;
+  gl::CullFace(GL_BACK);
+  SetBlend(BlendMode::Opaque);
+  lit.Use();
+  ForgetBindings();
 }
 
 void SceneRenderer::DrawGeometry(const GeometryItem& item) {

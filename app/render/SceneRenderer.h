@@ -11,9 +11,9 @@
 namespace app {
 
 /// Draws a RenderFrame with OpenGL: a shadow pass for the directional light,
-/// then each view into the offscreen target (opaque meshes front to back by
-/// state, then transparent meshes and CPU geometry back to front), and finally
-/// the target stretched over the window. Needs a current GL context.
+/// then each view into the offscreen target (opaque meshes grouped by state,
+/// the highlight outlines, then transparent meshes and CPU geometry back to
+/// front), and finally the target stretched over the window. Needs a current GL context.
 class SceneRenderer {
  public:
   struct Stats {
@@ -61,6 +61,8 @@ class SceneRenderer {
   void DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lightViewProjection, const QualityProfile& quality);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows, const QualityProfile& quality);
   void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
+  /// The highlight outline of the opaque meshes that have a rim colour.
+  void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
   void DrawGeometry(const GeometryItem& item);
   static Planes Frustum(const eng::Mat4& viewProjection);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
@@ -68,7 +70,7 @@ class SceneRenderer {
   /// The next draw binds its mesh and texture again (another program or buffer was used).
   void ForgetBindings();
 
-  Shader lit, depth, color;
+  Shader lit, depth, color, outline;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;

@@ -91,6 +91,22 @@ inline constexpr const char* kDepthFragment = R"(
 void main() {}
 )";
 
+// The highlight outline: the mesh's back faces, grown about its centre, in one colour.
+inline constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uCenter;
+uniform float uGrow;
+void main() { gl_Position = uViewProjection * uModel * vec4(uCenter + (aPosition - uCenter) * uGrow, 1.0); }
+)";
+
+inline constexpr const char* kOutlineFragment = R"(
+uniform vec4 uColor;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 inline constexpr const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;

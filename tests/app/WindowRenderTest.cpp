@@ -12,6 +12,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Highlights.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiRect.h"
@@ -56,12 +58,17 @@ class WindowRenderTest : public ::testing::Test {
     eng::DataFolder::SetOverride(dir.path());
     eng::Prefs::Store().Open(dir.path() / eng::Prefs::kFileName);
   }
-  void TearDown() override { eng::DataFolder::ClearOverride(); }
+  void TearDown() override {
+    eng::QualitySettings::SetQualityLevel(2);
+    eng::Highlights::Clear();
+    eng::DataFolder::ClearOverride();
+  }
 
   /// Opens the window on the scene.
-  bool Open(const char* scene) {
+  bool Open(const char* scene, bool openGlEs = false) {
     app::WindowConfig config;
     config.vsync = false;
+    config.openGlEs = openGlEs;
     if (!app.Open(config)) return false;
     return app.World().LoadScene(scene);
   }
@@ -94,8 +101,11 @@ int DarkPixels(const Picture& pic, const eng::ScreenRect& r, float level) {
   return n;
 }
 
-TEST_F(WindowRenderTest, SandboxShowsSkyLitCubeLineSpriteAndWidgets) {
-  ASSERT_TRUE(Open(scenes::kSandboxScene));
+class WindowRenderDialectTest : public WindowRenderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WindowRenderDialectTest, SandboxShowsSkyLitCubeLineSpriteAndWidgets) {
+  ASSERT_TRUE(Open(scenes::kSandboxScene, GetParam()));
+  EXPECT_EQ(app.Window().Description().rfind(GetParam() ? "OpenGL ES " : "OpenGL ", 0), 0u);
   const Picture pic = Render(3);
   ASSERT_EQ(pic.width, 1280);
   ASSERT_EQ(pic.height, 720);
@@ -143,6 +153,9 @@ TEST_F(WindowRenderTest, SandboxShowsSkyLitCubeLineSpriteAndWidgets) {
   EXPECT_GT(white, 150) << "the title's glyphs";
 }
 
+INSTANTIATE_TEST_SUITE_P(Dialects, WindowRenderDialectTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "GlslEs300" : "Glsl330Core"; });
+
 TEST_F(WindowRenderTest, TypingIntoTheFocusedFieldShowsTextAndCaret) {
   ASSERT_TRUE(Open(scenes::kSandboxScene));
   Render(2);
@@ -163,6 +176,44 @@ TEST_F(WindowRenderTest, TypingIntoTheFocusedFieldShowsTextAndCaret) {
   const Picture after = Render(2);
   EXPECT_EQ(field->text(), "Ann");
   EXPECT_GT(DarkPixels(after, box, 0.3f), 40) << "dark glyphs and the caret";
+}
+
+}  // namespace
+
+namespace {
+
+float Brightness(eng::Vec3 c) { return (c.x + c.y + c.z) / 3; }
+
+TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
+  ASSERT_TRUE(Open(scenes::kSandboxScene));
+  const eng::Camera* camera = eng::Camera::main();
+  // Left of the cube and behind its front face: in its shadow, and seen by the camera.
+  const eng::Vec3 shaded = camera->WorldToScreenPoint({-0.7f, 0, 2.9f});
+  const eng::Vec3 open = camera->WorldToScreenPoint({-3, 0, 3});
+  // Just outside the cube's right edge (the shadow falls to the left), where the outline goes.
+  const eng::Vec3 edge =
+      camera->WorldToScreenPoint(scenes::kSandboxCubePosition + eng::Vec3(0.5f, 0, -0.5f)) + eng::Vec3(2, 0, 0);
+  struct Case {
+    int quality;
+    bool shadows;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    eng::QualitySettings::SetQualityLevel(c.quality);
+    const Picture pic = Render(2);
+    const float ratio = Brightness(pic.At(shaded)) / Brightness(pic.At(open));
+    if (c.shadows) {
+      EXPECT_LT(ratio, 0.6f) << "quality " << c.quality;
+    } else {
+      EXPECT_NEAR(ratio, 1, 0.05f) << "quality " << c.quality;
+    }
+  }
+  const eng::Vec3 plain = Render(1).At(edge);
+  auto* cube = app.World().FindObject("Cube");
+  ASSERT_NE(cube, nullptr);
+  eng::Highlights::Set(cube, {1, 1, 0, 1});
+  const eng::Vec3 outlined = Render(1).At(edge);
+  ExpectNear(plain, {0.5f, 0.5f, 0.45f}, 0.1f, "grey ground there before");
+  ExpectNear(outlined, {1, 1, 0}, 0.2f, "the yellow outline around the cube");
 }
 
 }  // namespace
