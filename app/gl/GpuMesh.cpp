@@ -1,7 +1,5 @@
 #include "app/gl/GpuMesh.h"
 
-#include <utility>
-
 #include "engine/render/Mesh.h"
 
 namespace app {
@@ -12,49 +10,11 @@ struct Vertex {
 };
 }  // namespace
 
-GpuMesh::~GpuMesh() { Release(); }
-
-GpuMesh::GpuMesh(GpuMesh&& other) noexcept { *this = std::move(other); }
-
-GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept {
-  if (this != &other) {
-    Release();
-    center = other.center;
-    radius = other.radius;
-    vao = std::exchange(other.vao, 0);
-    vbo = std::exchange(other.vbo, 0);
-    ibo = std::exchange(other.ibo, 0);
-    ranges = std::move(other.ranges);
-    vertexCount = other.vertexCount;
-    indexCount = other.indexCount;
-  }
-  return *this;
-}
-
-void GpuMesh::Release() {
-  if (vao) gl::DeleteVertexArrays(1, &vao);
-  if (vbo) gl::DeleteBuffers(1, &vbo);
-  if (ibo) gl::DeleteBuffers(1, &ibo);
-  vao = vbo = ibo = 0;
-}
-
 void GpuMesh::Upload(const eng::Mesh& mesh, bool dynamic) {
-  if (!vao) {
-    gl::GenVertexArrays(1, &vao);
-    gl::GenBuffers(1, &vbo);
-    gl::GenBuffers(1, &ibo);
-    gl::BindVertexArray(vao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    gl::EnableVertexAttribArray(0);
-    gl::EnableVertexAttribArray(1);
-    gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
-    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
-    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
-  } else {
-    gl::BindVertexArray(vao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
+  if (!buffers.Initialised()) {
+    buffers.Init(sizeof(Vertex), {{0, 3, GL_FLOAT, false, offsetof(Vertex, px)},
+                                  {1, 3, GL_FLOAT, false, offsetof(Vertex, nx)},
+                                  {2, 2, GL_FLOAT, false, offsetof(Vertex, u)}});
   }
   const size_t n = mesh.vertices.size();
   const bool hasNormals = mesh.normals.size() == n;
@@ -79,15 +39,12 @@ void GpuMesh::Upload(const eng::Mesh& mesh, bool dynamic) {
     r.count = uint32_t(indices.size()) - r.first;
     ranges.push_back(r);
   }
-  const GLenum usage = dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
-  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), usage);
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), usage);
-  vertexCount = n;
-  indexCount = indices.size();
+  buffers.Fill(vertices.data(), vertices.size() * sizeof(Vertex), indices.data(), indices.size() * sizeof(uint32_t),
+               dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+  gl::BindVertexArray(0);
   const eng::Vec3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
   center = (lo + hi) * 0.5f;
   radius = glm::length(hi - lo) * 0.5f;
-  gl::BindVertexArray(0);
 }
 
 void GpuMesh::DrawSubMesh(int subMesh) const {

@@ -33,10 +33,9 @@ RenderTarget::~RenderTarget() { Release(); }
 
 void RenderTarget::Release() {
   GLuint fbos[] = {msaaFbo, resolveFbo};
-  GLuint rbs[] = {msaaColor, msaaDepth, resolveDepth};
+  GLuint rbs[] = {msaaColor, msaaDepth, resolveColor, resolveDepth};
   gl::DeleteFramebuffers(2, fbos);
-  gl::DeleteRenderbuffers(3, rbs);
-  if (resolveColor) gl::DeleteTextures(1, &resolveColor);
+  gl::DeleteRenderbuffers(4, rbs);
   msaaFbo = msaaColor = msaaDepth = resolveFbo = resolveColor = resolveDepth = 0;
   width = height = samples = 0;
 }
@@ -52,15 +51,11 @@ bool RenderTarget::Ensure(int w, int h, int s) {
   height = h;
   samples = s;
 
-  gl::GenTextures(1, &resolveColor);
-  gl::BindTexture(GL_TEXTURE_2D, resolveColor);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  resolveColor = MakeRenderbuffer(GL_RGBA8, w, h, 1);
   resolveDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, 1);
   gl::GenFramebuffers(1, &resolveFbo);
   gl::BindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
+  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
   gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
   bool ok = Complete("RenderTarget::Ensure");
 

@@ -324,7 +324,7 @@ void SceneRenderer::DrawGeometry(const GeometryItem& item) {
   SetBlend(item.blend);
   gl::BindSampler(0, clampSampler);
   gl::BindTexture(GL_TEXTURE_2D, cache.Texture(item.texture));
-  stream.Fill(item.vertices.data(), item.vertices.size() * sizeof(ColorVertex));
+  stream.Fill(item.vertices.data(), item.vertices.size() * sizeof(ColorVertex), nullptr, 0, GL_STREAM_DRAW);
   // Ribbons and billboards may face either way after the flip: draw both sides.
   gl::Disable(GL_CULL_FACE);
   gl::DrawArrays(GL_TRIANGLES, 0, GLsizei(item.vertices.size()));

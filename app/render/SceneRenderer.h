@@ -4,7 +4,7 @@
 #include "app/gl/GpuCache.h"
 #include "app/gl/RenderTarget.h"
 #include "app/gl/Shader.h"
-#include "app/gl/StreamBuffer.h"
+#include "app/gl/VertexArray.h"
 #include "app/render/QualityProfile.h"
 #include "app/render/RenderFrame.h"
 
@@ -74,7 +74,7 @@ class SceneRenderer {
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;
-  StreamBuffer stream;
+  VertexArray stream;
   GLuint repeatSampler = 0, clampSampler = 0;
   eng::Mat4 lightViewProjection{1};
   std::vector<const MeshItem*> opaque;

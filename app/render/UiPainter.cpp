@@ -101,7 +101,7 @@ void UiPainter::End() {
   for (int n = 0; n < data->CmdListsCount; ++n) {
     const ImDrawList* list = data->CmdLists[n];
     stream.Fill(list->VtxBuffer.Data, size_t(list->VtxBuffer.Size) * sizeof(ImDrawVert), list->IdxBuffer.Data,
-                size_t(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+                size_t(list->IdxBuffer.Size) * sizeof(ImDrawIdx), GL_STREAM_DRAW);
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
       const ImVec4 clip = cmd.ClipRect;
       if (clip.z <= clip.x || clip.w <= clip.y) continue;

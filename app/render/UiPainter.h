@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/gl/Shader.h"
-#include "app/gl/StreamBuffer.h"
+#include "app/gl/VertexArray.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -50,7 +50,7 @@ class UiPainter {
   std::vector<float> fontSizes;
   unsigned int atlasTexture = 0;
   Shader shader;
-  StreamBuffer stream;
+  VertexArray stream;
   int width = 0, height = 0;
 };
 
