@@ -1,14 +1,9 @@
 #include "app/AppWorld.h"
 
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefStore.h"
-#include "engine/io/PrefsAutoSave.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/runtime/EngineSystems.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -19,14 +14,7 @@ void OpenDataFolder(const AppOptions& options) {
 }
 
 void PrepareWorld(eng::World& world) {
-  // Step 1: the input state first, then the widgets that read it. Step 4 runs
-  // tweens, then animators; the audio system then pumps its device.
-  world.AddSystem<eng::InputSystem>();
-  world.AddSystem<eng::UiSystem>();
-  world.AddSystem<eng::TweenSystem>();
-  world.AddSystem<eng::AnimatorSystem>();
-  world.AddSystem<eng::AudioSystem>();
-  world.AddSystem<eng::PrefsAutoSave>();
+  eng::InstallEngineSystems(world);
   scenes::RegisterScenes(world);
 }
 

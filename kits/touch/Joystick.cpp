@@ -5,36 +5,10 @@
 
 namespace kit {
 
-Joystick::Joystick(const Joystick& other)
-    : TouchControl(other),
-      knob(other.knob),
-      movementRange(other.movementRange),
-      horizontalAxis(other.horizontalAxis),
-      verticalAxis(other.verticalAxis) {}
-
 float Joystick::AxisValue(std::string_view axis) const {
-  if (axis == horizontalAxis) return stick.x;
-  if (axis == verticalAxis) return stick.y;
+  if (axis == horizontalAxis) return value().x;
+  if (axis == verticalAxis) return value().y;
   return 0;
-}
-
-void Joystick::OnPointerDown(const eng::PointerEvent& e) {
-  if (finger != kNoFinger) return;
-  finger = e.fingerId;
-  MoveTo(e.position);
-}
-
-void Joystick::OnDrag(const eng::PointerEvent& e) {
-  if (e.fingerId == finger) MoveTo(e.position);
-}
-
-void Joystick::OnPointerUp(const eng::PointerEvent& e) {
-  if (e.fingerId == finger) Center();
-}
-
-void Joystick::OnDisable() {
-  Center();
-  TouchControl::OnDisable();
 }
 
 void Joystick::MoveTo(eng::Vec2 screen) {
@@ -46,8 +20,7 @@ void Joystick::MoveTo(eng::Vec2 screen) {
   if (eng::UiRect* k = knob.Get()) k->anchoredPosition = stick * movementRange;
 }
 
-void Joystick::Center() {
-  finger = kNoFinger;
+void Joystick::OnFingerUp() {
   stick = {0, 0};
   if (eng::UiRect* k = knob.Get()) k->anchoredPosition = {0, 0};
 }

@@ -3,7 +3,7 @@
 namespace kit {
 
 float TouchButton::AxisValue(std::string_view axis) const {
-  return !axisName.empty() && axis == axisName && IsPressed() ? 1.0f : 0.0f;
+  return !axisName.empty() && axis == axisName && HeldByFinger() ? 1.0f : 0.0f;
 }
 
 }  // namespace kit

@@ -6,7 +6,7 @@
 namespace kit {
 
 /// An on-screen button that holds a key (and, when axisName is set, drives that
-/// axis at 1) while a finger holds it: F for the tool, Space with "Jump",
+/// axis at 1) while its finger holds it: F for the tool, Space with "Jump",
 /// LeftShift with "Sprint".
 class TouchButton final : public TouchControl {
  public:
@@ -14,7 +14,7 @@ class TouchButton final : public TouchControl {
   std::string axisName;
 
   float AxisValue(std::string_view axis) const override;
-  bool HoldsKey(eng::KeyCode k) const override { return k == key && IsPressed(); }
+  bool HoldsKey(eng::KeyCode k) const override { return k == key && HeldByFinger(); }
 };
 
 }  // namespace kit

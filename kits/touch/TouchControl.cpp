@@ -17,6 +17,26 @@ void TouchControl::OnEnable() { Registry().push_back(eng::Ref<TouchControl>(this
 
 void TouchControl::OnDisable() {
   std::erase_if(Registry(), [this](const eng::Ref<TouchControl>& r) { return !r || r.Get() == this; });
+  if (HeldByFinger()) {
+    finger = kNoFinger;
+    OnFingerUp();
+  }
+}
+
+void TouchControl::OnPointerDown(const eng::PointerEvent& e) {
+  if (HeldByFinger()) return;
+  finger = e.fingerId;
+  OnFingerDown(e);
+}
+
+void TouchControl::OnDrag(const eng::PointerEvent& e) {
+  if (e.fingerId == finger) OnFingerMove(e);
+}
+
+void TouchControl::OnPointerUp(const eng::PointerEvent& e) {
+  if (e.fingerId != finger) return;
+  finger = kNoFinger;
+  OnFingerUp();
 }
 
 std::vector<TouchControl*> TouchControl::ActiveRig() {

@@ -9,9 +9,14 @@ namespace kit {
 
 /// Base of the on-screen touch controls. Enabled controls in active objects form
 /// the rig that TouchInput reads; hiding the controls' canvas takes them out of it.
-/// Each control follows the one finger that pressed it and ignores the others.
+/// Each control follows the one finger that pressed it and ignores the others
+/// until that finger lifts.
 class TouchControl : public eng::Selectable {
  public:
+  TouchControl() = default;
+  /// A copy is not held by any finger.
+  TouchControl(const TouchControl& other) : Selectable(other) {}
+
   /// This control's value of a named axis (0 when it drives no such axis).
   virtual float AxisValue(std::string_view /*axis*/) const { return 0; }
   /// Whether this control holds the key down now.
@@ -19,9 +24,23 @@ class TouchControl : public eng::Selectable {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnPointerDown(const eng::PointerEvent& e) final;
+  void OnDrag(const eng::PointerEvent& e) final;
+  void OnPointerUp(const eng::PointerEvent& e) final;
 
   /// The controls of the rig now, in the order they were enabled (borrowed for one call).
   static std::vector<TouchControl*> ActiveRig();
+
+ protected:
+  bool HeldByFinger() const { return finger != kNoFinger; }
+  /// The control's own finger pressed, moved, and lifted (or the control was disabled).
+  virtual void OnFingerDown(const eng::PointerEvent&) {}
+  virtual void OnFingerMove(const eng::PointerEvent&) {}
+  virtual void OnFingerUp() {}
+
+ private:
+  static constexpr int kNoFinger = -1000;
+  int finger = kNoFinger;
 };
 
 }  // namespace kit

@@ -4,14 +4,8 @@
 
 namespace kit {
 
-Touchpad::Touchpad(const Touchpad& other)
-    : TouchControl(other),
-      sensitivity(other.sensitivity),
-      horizontalAxis(other.horizontalAxis),
-      verticalAxis(other.verticalAxis) {}
-
 eng::Vec2 Touchpad::FrameDelta() const {
-  return deltaFrame == eng::Time::FrameCount() ? delta : eng::Vec2(0, 0);
+  return HeldByFinger() && deltaFrame == eng::Time::FrameCount() ? delta : eng::Vec2(0, 0);
 }
 
 float Touchpad::AxisValue(std::string_view axis) const {
@@ -20,24 +14,9 @@ float Touchpad::AxisValue(std::string_view axis) const {
   return 0;
 }
 
-void Touchpad::OnPointerDown(const eng::PointerEvent& e) {
-  if (finger == kNoFinger) finger = e.fingerId;
-}
-
-void Touchpad::OnDrag(const eng::PointerEvent& e) {
-  if (e.fingerId != finger) return;
+void Touchpad::OnFingerMove(const eng::PointerEvent& e) {
   delta = FrameDelta() + e.delta * sensitivity;
   deltaFrame = eng::Time::FrameCount();
-}
-
-void Touchpad::OnPointerUp(const eng::PointerEvent& e) {
-  if (e.fingerId == finger) finger = kNoFinger;
-}
-
-void Touchpad::OnDisable() {
-  finger = kNoFinger;
-  deltaFrame = -1;
-  TouchControl::OnDisable();
 }
 
 }  // namespace kit

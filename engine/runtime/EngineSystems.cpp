@@ -1,0 +1,23 @@
+#include "engine/runtime/EngineSystems.h"
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/PrefsAutoSave.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+void InstallEngineSystems(World& world) {
+  // The UI reads the input state that the input system rolls at the start of the frame.
+  world.AddSystem<InputSystem>();
+  world.AddSystem<UiSystem>();
+  world.AddSystem<TweenSystem>();
+  world.AddSystem<AnimatorSystem>();
+  world.AddSystem<AudioSystem>();
+  world.AddSystem<PrefsAutoSave>();
+}
+
+}  // namespace eng
