@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "app/AppSettings.h"
 #include "app/WindowApp.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -181,6 +182,19 @@ TEST_F(WindowRenderTest, TypingIntoTheFocusedFieldShowsTextAndCaret) {
 }  // namespace
 
 namespace {
+
+TEST_F(WindowRenderTest, RunWindowedWritesSettingsAndTheLastFrame) {
+  app::AppOptions options;
+  options.frames = 3;
+  options.dataDir = dir.path().string();
+  options.screenshot = (dir.path() / "last.png").string();
+  ASSERT_EQ(app::RunWindowed(options), 0);
+  const Picture pic = Load(options.screenshot);
+  EXPECT_EQ(pic.width, 1280);
+  EXPECT_EQ(pic.height, 720);
+  ExpectNear(pic.At({640, 700, 0}), eng::RenderSettings::skyColor, 0.02f, "the start scene's sky");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / app::AppSettings::kFileName)) << "written on first run";
+}
 
 float Brightness(eng::Vec3 c) { return (c.x + c.y + c.z) / 3; }
 
