@@ -128,7 +128,7 @@ void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lv
   const Planes planes = Frustum(lvp);
   for (const MeshItem& item : frame.meshes) {
     if (!item.castShadows || item.surface.blend != BlendMode::Opaque || !item.mesh) continue;
-    const GpuMesh& gpu = cache.Mesh(item.mesh, item.reload);
+    const GpuMesh& gpu = cache.Mesh(item.mesh);
     if (!Visible(item, gpu, planes)) continue;
     depth.Set("uModel", item.model);
     gpu.Bind();
@@ -153,6 +153,10 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   gl::DepthMask(GL_TRUE);
   currentBlend = BlendMode::Opaque;
 
+  // Posed copies go up once, before the passes that draw them.
+  for (const MeshItem& item : frame.meshes) {
+    if (item.reload && item.mesh) cache.Mesh(item.mesh, true);
+  }
   const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
     lightViewProjection = FitShadow(frame.views.back(), frame.light, quality);
@@ -192,7 +196,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   transparent.clear();
   for (const MeshItem& item : frame.meshes) {
     if (!item.mesh) continue;
-    const GpuMesh& gpu = cache.Mesh(item.mesh, item.reload);
+    const GpuMesh& gpu = cache.Mesh(item.mesh);
     if (!Visible(item, gpu, planes)) {
       ++stats.culled;
       continue;
