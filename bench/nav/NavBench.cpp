@@ -11,8 +11,8 @@ namespace {
 
 using eng::Vec3;
 
-constexpr int kBlocks = 7;          // blocks per side
-constexpr float kPitch = 28;        // block plus street
+constexpr int kBlocks = 7;    // blocks per side
+constexpr float kPitch = 28;  // block plus street
 constexpr float kHalf = kBlocks * kPitch / 2;
 
 struct Quiet : eng::LogSink {

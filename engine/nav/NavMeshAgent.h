@@ -11,21 +11,23 @@ class NavMeshSystem;
 /// baseOffset), never its rotation. A position written to the transform by
 /// other code (a spawn, a snap onto a seat) is adopted: the agent goes on from
 /// the nearest mesh point. It joins the crowd when enabled (once the mesh
-/// exists) and leaves it when disabled or destroyed.
+/// exists) and leaves it when disabled or destroyed. Without a destination,
+/// at speed 0 or stopped it holds its place: it neither moves nor is pushed,
+/// and the others walk round it.
 class NavMeshAgent final : public Component {
  public:
   NavMeshAgent() = default;
   /// Copies the configuration; the destination and the crowd place stay with the original.
   NavMeshAgent(const NavMeshAgent& other);
 
-  float speed = 3.5f;         ///< top speed, units/s; 0 stops at once and holds the place
-  float acceleration = 8;     ///< units/s²
-  float angularSpeed = 120;   ///< degrees/s; kept for callers, the agent never turns its object
-  float stoppingDistance = 0; ///< stops this far (along the path) before the destination
-  float radius = 0.35f;       ///< for avoidance between agents
+  float speed = 3.5f;          ///< top speed, units/s; 0 stops at once and holds the place
+  float acceleration = 8;      ///< units/s²
+  float angularSpeed = 120;    ///< degrees/s; kept for callers, the agent never turns its object
+  float stoppingDistance = 0;  ///< stops this far (along the path) before the destination
+  float radius = 0.35f;        ///< for avoidance between agents
   float height = 1.8f;
-  float baseOffset = 0;       ///< the object's pivot stands this far above the mesh surface
-  bool isStopped = false;     ///< true: stops at once and holds the place, keeping the destination
+  float baseOffset = 0;    ///< the object's pivot stands this far above the mesh surface
+  bool isStopped = false;  ///< true: stops at once and holds the place, keeping the destination
 
   /// Heads for the nearest mesh point to target. Setting the destination it
   /// already has does nothing, so callers may set it every step. False (and

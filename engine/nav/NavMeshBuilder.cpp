@@ -259,7 +259,8 @@ dtNavMesh* NavMeshBuilder::Build() const {
       if (!tiles[i].triangles.empty()) BuildTile(tiles[i]);
     }
   };
-  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(std::min<size_t>(tiles.size(), 8)));
+  const unsigned workers =
+      std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(std::min<size_t>(tiles.size(), 8)));
   std::vector<std::thread> pool;
   for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);
   work();

@@ -65,7 +65,8 @@ dtCrowdAgentParams ParamsFor(const NavMeshAgent& a, bool held) {
 }
 
 bool IsPending(const dtCrowdAgent& ag) {
-  return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING || ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+  return ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+         ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          ag.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
@@ -83,6 +84,15 @@ bool HasArrived(const dtCrowdAgent& ag, float stoppingDistance) {
   return d <= std::max(stoppingDistance, kArriveDistance);
 }
 
+int SumOverTiles(const dtNavMesh* mesh, int (*count)(const dtMeshHeader&)) {
+  int n = 0;
+  for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh->getTile(i);
+    if (tile && tile->header) n += count(*tile->header);
+  }
+  return n;
+}
+
 }  // namespace
 
 struct NavMeshSystem::Impl {
@@ -94,8 +104,9 @@ struct NavMeshSystem::Impl {
     Vec3 written{0};           ///< the transform's world position then
     Vec3 placed{0};            ///< the crowd position it matched
     Vec3 velocity{0};
-    bool held = false;     ///< crowd agent stands still and cannot be pushed
-    bool arrived = false;  ///< held because it reached its destination
+    dtPolyRef targetRef = 0;  ///< the polygon of the agent's destination point
+    bool held = false;        ///< crowd agent stands still and cannot be pushed
+    bool arrived = false;     ///< held because it reached its destination
     bool needsPath = false;
     bool warned = false;
   };
@@ -118,11 +129,10 @@ struct NavMeshSystem::Impl {
   float PathLength(Vec3 start, Vec3 end, const dtPolyRef* polys, int count) const {
     float pts[kMaxStraightPath * 3];
     int n = 0;
-    if (count <= 0 || dtStatusFailed(query->findStraightPath(Ptr(start), Ptr(end), polys, count, pts, nullptr,
-                                                             nullptr, &n, kMaxStraightPath)) ||
-        n == 0) {
-      return kInfinity;
-    }
+    if (count <= 0) return kInfinity;
+    dtStatus st =
+        query->findStraightPath(Ptr(start), Ptr(end), polys, count, pts, nullptr, nullptr, &n, kMaxStraightPath);
+    if (dtStatusFailed(st) || n == 0) return kInfinity;
     float d = dtVdist(Ptr(start), pts);
     for (int i = 1; i < n; ++i) d += dtVdist(&pts[(i - 1) * 3], &pts[i * 3]);
     return d + dtVdist(&pts[(n - 1) * 3], Ptr(end));
@@ -216,9 +226,8 @@ struct NavMeshSystem::Impl {
     if (a->destinationChanged) {
       a->destinationChanged = false;
       s.arrived = false;
-      dtPolyRef ref;
       Vec3 point;
-      if (Nearest(a->requested, built.searchExtents, ref, point)) {
+      if (Nearest(a->requested, built.searchExtents, s.targetRef, point)) {
         a->destinationPoint = point;
         s.needsPath = true;
       } else {
@@ -239,9 +248,7 @@ struct NavMeshSystem::Impl {
     dtCrowdAgentParams params = ParamsFor(*a, s.held);
     if (!SameParams(params, crowd->getAgent(s.crowdIndex)->params)) crowd->updateAgentParameters(s.crowdIndex, &params);
     if (!s.held && s.needsPath) {
-      dtPolyRef ref;
-      Vec3 point;
-      if (Nearest(a->destinationPoint, built.searchExtents, ref, point)) crowd->requestMoveTarget(s.crowdIndex, ref, Ptr(point));
+      crowd->requestMoveTarget(s.crowdIndex, s.targetRef, Ptr(a->destinationPoint));
       s.needsPath = false;
     }
   }
@@ -317,23 +324,11 @@ bool NavMeshSystem::Build() {
 bool NavMeshSystem::HasMesh() const { return impl->crowd != nullptr; }
 
 int NavMeshSystem::TileCount() const {
-  int n = 0;
-  const dtNavMesh* mesh = impl->mesh.get();
-  for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i) {
-    const dtMeshTile* tile = mesh->getTile(i);
-    if (tile && tile->header) ++n;
-  }
-  return n;
+  return SumOverTiles(impl->mesh.get(), [](const dtMeshHeader&) { return 1; });
 }
 
 int NavMeshSystem::PolygonCount() const {
-  int n = 0;
-  const dtNavMesh* mesh = impl->mesh.get();
-  for (int i = 0; mesh && i < mesh->getMaxTiles(); ++i) {
-    const dtMeshTile* tile = mesh->getTile(i);
-    if (tile && tile->header) n += tile->header->polyCount;
-  }
-  return n;
+  return SumOverTiles(impl->mesh.get(), [](const dtMeshHeader& h) { return h.polyCount; });
 }
 
 std::optional<Vec3> NavMeshSystem::NearestPoint(Vec3 point) const {
@@ -433,13 +428,10 @@ float NavMeshSystem::RemainingDistance(int slot) const {
     return impl->PathLength(pos, a->destinationPoint, ag->corridor.getPath(), ag->corridor.getPathCount());
   }
   // A holding agent keeps no corridor: search the path it would walk.
-  dtPolyRef endRef;
-  Vec3 end;
-  if (!impl->Nearest(a->destinationPoint, impl->built.searchExtents, endRef, end)) return kInfinity;
   std::vector<dtPolyRef> path(kMaxPath);
   int n = 0;
-  impl->query->findPath(ag->corridor.getFirstPoly(), endRef, Ptr(pos), Ptr(end), &impl->filter, path.data(), &n,
-                        kMaxPath);
+  impl->query->findPath(ag->corridor.getFirstPoly(), s.targetRef, Ptr(pos), Ptr(a->destinationPoint), &impl->filter,
+                        path.data(), &n, kMaxPath);
   return impl->PathLength(pos, a->destinationPoint, path.data(), n);
 }
 

@@ -33,7 +33,9 @@ class NavMeshSystem final : public WorldSystem {
   /// rejoin at their objects' positions. False when nothing can be walked
   /// (then there is no mesh and agents wait).
   bool Build();
+  /// A mesh exists (and agents can join the crowd).
   bool HasMesh() const;
+  /// Tiles and polygons of the mesh; 0 without one.
   int TileCount() const;
   int PolygonCount() const;
 
@@ -44,6 +46,8 @@ class NavMeshSystem final : public WorldSystem {
   /// Whether a walk leads from the mesh point nearest from to the one nearest to.
   bool PathExists(Vec3 from, Vec3 to) const;
 
+  /// Moves the crowd by dt (scaled seconds): agents join, adopt moved
+  /// transforms, take new destinations and speeds, then walk.
   void FrameUpdate(float dt) override;
   /// Rebuilds when the scene has sources or sources went with an unloaded scene.
   void OnSceneLoaded(int sceneId) override;

@@ -14,9 +14,7 @@ using NavMeshAgentTest = test::NavFixture;
 
 struct Rect {
   Vec3 center, size;
-  bool Contains(Vec3 p) const {
-    return std::abs(p.x - center.x) < size.x / 2 && std::abs(p.z - center.z) < size.z / 2;
-  }
+  bool Contains(Vec3 p) const { return std::abs(p.x - center.x) < size.x / 2 && std::abs(p.z - center.z) < size.z / 2; }
 };
 
 struct WallCase {
@@ -197,7 +195,14 @@ TEST_F(NavMeshAgentTest, PositionsWrittenToTheTransformAreAdopted) {
   world->RunFrames(5);
   EXPECT_NEAR(Pos(agent).y, 0, 0.06f);
   EXPECT_LT(Flat(Pos(agent), seat), 0.5f);
+
+  // A warp lands on the mesh at once, the pivot baseOffset above it, and keeps the destination.
+  agent->baseOffset = 1;
+  EXPECT_FALSE(agent->Warp({60, 0, 0}));
+  ASSERT_TRUE(agent->Warp({-2, 3, 12}));
+  EXPECT_LT(eng::Distance(Pos(agent), {-2, 1, 10 - nav->settings.agentRadius}), 0.15f);
   EXPECT_TRUE(RunUntil([&] { return Flat(Pos(agent), goal) < 0.05f; }));
+  EXPECT_NEAR(Pos(agent).y, 1, 0.06f);
 }
 
 TEST_F(NavMeshAgentTest, TwoAgentsAvoidEachOther) {

@@ -16,8 +16,8 @@ eng::MeshPtr Quad() {
 
 TEST_F(NavMeshSystemTest, QueriesSeeWalkableTopsButNotObstacleTops) {
   Floor();
-  Box({0, 1, 0}, {2, 2, 2}, false);           // obstacle, top at y = 2
-  Box({-6, 1, -6}, {3, 2, 3}, true);          // walkable block, too high to climb onto
+  Box({0, 1, 0}, {2, 2, 2}, false);              // obstacle, top at y = 2
+  Box({-6, 1, -6}, {3, 2, 3}, true);             // walkable block, too high to climb onto
   auto* island = world->CreateObject("Island");  // a mesh source, scaled and mirrored
   island->transform()->SetPosition({2, 0, 20});
   island->transform()->SetLocalScale({-4, 1, 4});
