@@ -29,9 +29,10 @@ class NavMeshSystem final : public WorldSystem {
   /// Read by Build.
   NavMeshSettings settings;
 
-  /// Rebuilds the mesh from the active sources of every loaded scene. Agents
-  /// rejoin at their objects' positions. False when nothing can be walked
-  /// (then there is no mesh and agents wait).
+  /// Rebuilds the mesh from the active sources of every loaded scene (tiles on
+  /// up to 8 worker threads, all joined before it returns). Agents rejoin at
+  /// their objects' positions. False when nothing can be walked (then there is
+  /// no mesh and agents wait).
   bool Build();
   /// A mesh exists (and agents can join the crowd).
   bool HasMesh() const;
@@ -39,7 +40,7 @@ class NavMeshSystem final : public WorldSystem {
   int TileCount() const;
   int PolygonCount() const;
 
-  /// Nearest mesh point within settings.searchExtents of point.
+  /// Nearest mesh point within searchExtents (of the settings last built with) of point.
   std::optional<Vec3> NearestPoint(Vec3 point) const;
   /// Nearest mesh point within maxDistance of point.
   std::optional<NavMeshHit> SamplePosition(Vec3 point, float maxDistance) const;
