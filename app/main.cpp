@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowApp.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
-  return app::RunHeadless(*options);
+  return options->headless ? app::RunHeadless(*options) : app::RunWindowed(*options);
 }

@@ -1,6 +1,10 @@
 #include "game/Scripts/Managers/Data.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/io/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/Scripts/Managers/AudioManager.h"
 
 namespace Vesk {
 
@@ -17,5 +21,37 @@ void Data::RemoveData(const std::string& _fileName) { eng::Prefs::SetInt(_fileNa
 float Data::LoadDataFloat(const std::string& _fileName) { return eng::Prefs::GetFloat(_fileName); }
 
 void Data::SaveDataFloat(const std::string& _fileName, float _quantity) { eng::Prefs::SetFloat(_fileName, _quantity); }
+
+void Data::ButtonListener(eng::Button* _btn, std::function<void()> _action) {
+  if (!_btn) return;
+  _btn->onClick.RemoveAllListeners();
+  _btn->onClick.AddListener(std::move(_action));
+}
+
+void Data::EventListener(eng::Event<>& _event, std::function<void()> _action) {
+  _event.RemoveAllListeners();
+  _event.AddListener(std::move(_action));
+}
+
+void Data::SliderListener(eng::Slider* _slider, std::function<void(float)> _action) {
+  if (!_slider) return;
+  _slider->onValueChanged.RemoveAllListeners();
+  _slider->onValueChanged.AddListener(std::move(_action));
+}
+
+void Data::SoundClick(int index) {
+  if (auto* audio = AudioManager::instance.Get()) audio->ClickButton(index);
+}
+
+void Data::SoundBackground(const std::shared_ptr<eng::AudioClip>& clip) {
+  if (!clip) return;
+  if (auto* audio = AudioManager::instance.Get()) audio->PlayBackground(clip);
+}
+
+void Data::SetVolume(eng::AudioSource* _source) {
+  if (!_source) return;
+  float stored = LoadDataFloat(volumeData);
+  if (stored != _source->volume()) _source->SetVolume(stored);
+}
 
 }  // namespace Vesk

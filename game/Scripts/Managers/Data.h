@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Texture.h"
+#include "game/EngineTypes.h"
 
 namespace Vesk {
 
@@ -47,6 +50,18 @@ class Data {
   static void RemoveData(const std::string& _fileName);
   static float LoadDataFloat(const std::string& _fileName);
   static void SaveDataFloat(const std::string& _fileName, float _quantity);
+
+  /// Replace every code-added listener with the one action (scene-bound listeners stay).
+  static void ButtonListener(eng::Button* _btn, std::function<void()> _action);
+  static void EventListener(eng::Event<>& _event, std::function<void()> _action);
+  static void SliderListener(eng::Slider* _slider, std::function<void(float)> _action);
+
+  /// Click sound index through the music manager, when there is one.
+  static void SoundClick(int index);
+  /// Background music through the music manager; a missing clip or manager: nothing.
+  static void SoundBackground(const std::shared_ptr<eng::AudioClip>& clip);
+  /// Sets the source's volume to the stored "Volume" when it differs.
+  static void SetVolume(eng::AudioSource* _source);
 
   /// In-place shuffle: every permutation equally likely.
   template <class T>

@@ -94,3 +94,45 @@ TEST_F(DataTest, ASharedWaitStallsWhilePausedAndServesManyRoutines) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+
+namespace {
+
+TEST_F(DataTest, ListenerHelpersReplaceCodeAddedListenersAndKeepSceneBoundOnes) {
+  auto* button = world->CreateObject("b")->AddComponent<eng::Button>();
+  std::vector<std::string> calls;
+  button->onClick.AddBound([&] { calls.push_back("scene"); });
+  Data::ButtonListener(button, [&] { calls.push_back("first"); });
+  Data::ButtonListener(button, [&] { calls.push_back("second"); });
+  button->onClick.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"scene", "second"}));
+
+  eng::Event<> done;
+  int first = 0, second = 0;
+  Data::EventListener(done, [&] { ++first; });
+  Data::EventListener(done, [&] { ++second; });
+  done.Invoke();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  auto* slider = world->CreateObject("s")->AddComponent<eng::Slider>();
+  float got = -1;
+  Data::SliderListener(slider, [&](float) { got = -2; });
+  Data::SliderListener(slider, [&](float v) { got = v; });
+  slider->SetValue(0.5f);
+  EXPECT_EQ(got, 0.5f);
+}
+
+TEST_F(DataTest, SetVolumeFollowsTheStoredVolumeAndIsSilentWhenItIsAbsent) {
+  auto* source = world->CreateObject("a")->AddComponent<eng::AudioSource>();
+  Data::SetVolume(source);
+  EXPECT_EQ(source->volume(), 0.0f);
+  Data::SaveDataFloat(Data::volumeData, 0.6f);
+  Data::SetVolume(source);
+  EXPECT_FLOAT_EQ(source->volume(), 0.6f);
+}
+
+}  // namespace

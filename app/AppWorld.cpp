@@ -1,0 +1,25 @@
+#include "app/AppWorld.h"
+
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PrefStore.h"
+#include "engine/runtime/EngineSystems.h"
+#include "scenes/SceneRegistry.h"
+
+namespace app {
+
+void OpenDataFolder(const AppOptions& options) {
+  if (!options.dataDir.empty()) eng::DataFolder::SetOverride(options.dataDir);
+  eng::Prefs::Store().Open(eng::DataFolder::Path() / eng::Prefs::kFileName);
+}
+
+void PrepareWorld(eng::World& world) {
+  eng::InstallEngineSystems(world);
+  scenes::RegisterScenes(world);
+}
+
+std::string SceneToStart(const AppOptions& options) {
+  return options.scene.empty() ? scenes::StartScene() : options.scene;
+}
+
+}  // namespace app

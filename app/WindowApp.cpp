@@ -1,0 +1,98 @@
+#include "app/WindowApp.h"
+
+#include <SDL.h>
+
+#include "app/AppSettings.h"
+#include "app/AppWorld.h"
+#include "app/platform/SdlAudioDevice.h"
+#include "app/platform/SdlEventPump.h"
+#include "app/render/RenderSystem.h"
+#include "app/render/SceneRenderer.h"
+#include "app/render/Screenshot.h"
+#include "app/render/UiPainter.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/DataFolder.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiScreen.h"
+
+namespace app {
+
+WindowApp::WindowApp() = default;
+
+WindowApp::~WindowApp() {
+  // The world's components may hold GPU-backed data: it goes before the GL context.
+  world.reset();
+  ui.reset();
+  scene.reset();
+}
+
+bool WindowApp::Open(const WindowConfig& config) {
+  if (!window.Open(config)) return false;
+  eng::Log::Info("Window renderer: " + window.Description());
+  scene = std::make_unique<SceneRenderer>();
+  ui = std::make_unique<UiPainter>();
+  if (!scene->Init() || !ui->Init(UiPainter::kDefaultFont)) return false;
+  world = std::make_unique<eng::World>();
+  PrepareWorld(*world);
+  events = std::make_unique<SdlEventPump>(*world, world->GetSystem<eng::InputSystem>());
+  world->GetSystem<eng::AudioSystem>()->SetDevice(std::make_unique<SdlAudioDevice>());
+  render = world->AddSystem<RenderSystem>(*scene, *ui);
+  world->SetRendering(true);
+  return true;
+}
+
+bool WindowApp::Frame(float dt) {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window.Handle(), &windowWidth, &windowHeight);
+  window.DrawableSize(width, height);
+  events->SetSizes(windowWidth, windowHeight, width, height);
+  const bool running = events->Pump();
+  eng::Screen::SetSize(width, height);
+  eng::UiScreen::SetSize({float(width), float(height)});
+  render->SetSurfaceSize(width, height);
+  // A minimised window has no drawable to render into; the world keeps running.
+  world->SetRendering(!events->Minimised());
+  world->Frame(dt);
+  return running;
+}
+
+void WindowApp::Present() { window.Swap(); }
+
+bool WindowApp::Screenshot(const std::string& path) const { return WriteScreenshot(path, width, height); }
+
+int RunWindowed(const AppOptions& options) {
+  OpenDataFolder(options);
+  const AppSettings settings = AppSettings::Load(eng::DataFolder::Path() / AppSettings::kFileName);
+  WindowConfig config;
+  config.width = settings.windowWidth;
+  config.height = settings.windowHeight;
+  config.fullscreen = settings.fullscreen;
+  config.vsync = settings.vsync;
+  WindowApp app;
+  if (!app.Open(config)) {
+    eng::Log::Error("RunWindowed: no window could be opened (use --headless without a display)");
+    return 1;
+  }
+  eng::World& world = app.World();
+  if (!world.LoadScene(SceneToStart(options))) return 1;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  int code = 0;
+  for (int frame = 1;; ++frame) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = float(double(now - last) / double(frequency));
+    last = now;
+    const bool running = app.Frame(dt);
+    const bool finalFrame = !running || (options.frames >= 0 && frame >= options.frames);
+    if (finalFrame && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
+    app.Present();
+    if (finalFrame) break;
+  }
+  world.Quit();
+  return code;
+}
+
+}  // namespace app

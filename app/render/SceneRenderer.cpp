@@ -1,0 +1,340 @@
+#include "app/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/render/ShaderSources.h"
+
+namespace app {
+
+namespace {
+constexpr GLuint kShadowUnit = 1;
+constexpr float kOutlinePixels = 3;
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (repeatSampler) gl::DeleteSamplers(1, &repeatSampler);
+  if (clampSampler) gl::DeleteSamplers(1, &clampSampler);
+}
+
+eng::Mat4 SceneRenderer::EngineToGl() { return glm::scale(eng::Mat4(1), eng::Vec3(1, 1, -1)); }
+
+bool SceneRenderer::Init() {
+  if (!lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
+      !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+      !color.Build("color", shaders::kColorVertex, shaders::kColorFragment) ||
+      !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
+    return false;
+  }
+  lit.Use();
+  lit.Set("uTexture", 0);
+  lit.Set("uShadowMap", int(kShadowUnit));
+  color.Use();
+  color.Set("uTexture", 0);
+  stream.Init(sizeof(ColorVertex), {{0, 3, GL_FLOAT, false, offsetof(ColorVertex, position)},
+                                    {1, 2, GL_FLOAT, false, offsetof(ColorVertex, uv)},
+                                    {2, 4, GL_FLOAT, false, offsetof(ColorVertex, color)}});
+  GLuint samplers[2];
+  gl::GenSamplers(2, samplers);
+  repeatSampler = samplers[0];
+  clampSampler = samplers[1];
+  for (GLuint s : samplers) {
+    gl::SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::SamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+  gl::SamplerParameteri(clampSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::SamplerParameteri(clampSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return true;
+}
+
+SceneRenderer::Planes SceneRenderer::Frustum(const eng::Mat4& m) {
+  // Rows of the clip matrix combined give the six planes (left, right, bottom, top, near, far).
+  Planes out;
+  const eng::Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const eng::Vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const eng::Vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const eng::Vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  out.p[0] = row3 + row0;
+  out.p[1] = row3 - row0;
+  out.p[2] = row3 + row1;
+  out.p[3] = row3 - row1;
+  out.p[4] = row3 + row2;
+  out.p[5] = row3 - row2;
+  for (auto& p : out.p) p /= glm::length(eng::Vec3(p));
+  return out;
+}
+
+bool SceneRenderer::Planes::Contains(eng::Vec3 c, float radius) const {
+  for (const auto& plane : p) {
+    if (glm::dot(eng::Vec3(plane), c) + plane.w < -radius) return false;
+  }
+  return true;
+}
+
+bool SceneRenderer::Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const {
+  const eng::Vec3 c = eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1));
+  const float scale = std::max({glm::length(eng::Vec3(item.model[0])), glm::length(eng::Vec3(item.model[1])),
+                                glm::length(eng::Vec3(item.model[2]))});
+  return planes.Contains(c, gpu.BoundsRadius() * scale);
+}
+
+void SceneRenderer::ForgetBindings() {
+  boundMesh = nullptr;
+  boundTexture = ~0u;
+}
+
+void SceneRenderer::SetBlend(BlendMode mode) {
+  if (mode == currentBlend) return;
+  currentBlend = mode;
+  if (mode == BlendMode::Opaque) {
+    gl::Disable(GL_BLEND);
+    gl::DepthMask(GL_TRUE);
+    return;
+  }
+  gl::Enable(GL_BLEND);
+  gl::DepthMask(GL_FALSE);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+eng::Mat4 SceneRenderer::FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const {
+  const float distance = std::min(quality.shadowDistance, view.farClip);
+  const float radius = distance * 0.6f;
+  const eng::Vec3 dir = eng::Normalize(light.direction);
+  const eng::Vec3 up = std::abs(dir.y) > 0.99f ? eng::Vectors::Forward : eng::Vectors::Up;
+  const eng::Mat4 rotation = glm::mat4_cast(eng::LookRotation(dir, up));
+  eng::Vec3 center = view.position + view.forward * (distance * 0.5f);
+  // Moving the box in whole texels keeps shadow edges from crawling as the camera moves.
+  const float texel = 2 * radius / float(quality.shadowMapSize);
+  eng::Vec3 local = eng::Vec3(glm::transpose(rotation) * eng::Vec4(center, 0));
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  center = eng::Vec3(rotation * eng::Vec4(local, 0));
+  const eng::Mat4 lightToWorld = glm::translate(eng::Mat4(1), center - dir * (radius * 2)) * rotation;
+  const eng::Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4);
+  return projection * EngineToGl() * glm::inverse(lightToWorld);
+}
+
+void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lvp, const QualityProfile& quality) {
+  if (!shadow.Ensure(quality.shadowMapSize)) return;
+  shadow.BindForDrawing();
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_DEPTH_BUFFER_BIT);
+  // Thin single-sided surfaces must cast too: no culling, and an offset against acne instead.
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_POLYGON_OFFSET_FILL);
+  gl::PolygonOffset(2.0f, 4.0f);
+  depth.Use();
+  depth.Set("uLightViewProjection", lvp);
+  const Planes planes = Frustum(lvp);
+  for (const MeshItem& item : frame.meshes) {
+    if (!item.castShadows || item.surface.blend != BlendMode::Opaque || !item.mesh) continue;
+    const GpuMesh& gpu = cache.Mesh(item.mesh);
+    if (!Visible(item, gpu, planes)) continue;
+    depth.Set("uModel", item.model);
+    gpu.Bind();
+    gpu.DrawSubMesh(item.subMesh);
+    ++stats.drawCalls;
+  }
+  gl::Disable(GL_POLYGON_OFFSET_FILL);
+  gl::Enable(GL_CULL_FACE);
+}
+
+void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality, int windowWidth, int windowHeight) {
+  stats = {};
+  const int w = std::max(1, int(float(windowWidth) * quality.resolutionScale + 0.5f));
+  const int h = std::max(1, int(float(windowHeight) * quality.resolutionScale + 0.5f));
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  // Engine triangles are clockwise seen from their front; the Z flip keeps them so on screen.
+  gl::FrontFace(GL_CW);
+  gl::Disable(GL_BLEND);
+  gl::DepthMask(GL_TRUE);
+  currentBlend = BlendMode::Opaque;
+
+  // Posed copies go up once, before the passes that draw them.
+  for (const MeshItem& item : frame.meshes) {
+    if (item.reload && item.mesh) cache.Mesh(item.mesh, true);
+  }
+  const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
+  if (shadows) {
+    lightViewProjection = FitShadow(frame.views.back(), frame.light, quality);
+    DrawShadowPass(frame, lightViewProjection, quality);
+  }
+  if (!target.Ensure(w, h, quality.msaaSamples)) return;
+  target.BindForDrawing();
+  gl::ClearColor(0, 0, 0, 1);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const ViewItem& view : frame.views) DrawView(frame, view, shadows, quality);
+  SetBlend(BlendMode::Opaque);
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::BindVertexArray(0);
+  target.PresentTo(0, windowWidth, windowHeight);
+  if (++sweepCounter % 300 == 0) cache.Sweep();
+}
+
+void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows,
+                             const QualityProfile& quality) {
+  const int tw = target.Width(), th = target.Height();
+  const int x = int(view.rect.x * float(tw) + 0.5f), y = int(view.rect.y * float(th) + 0.5f);
+  const int vw = std::max(1, int(view.rect.z * float(tw) + 0.5f)), vh = std::max(1, int(view.rect.w * float(th) + 0.5f));
+  gl::Viewport(x, y, vw, vh);
+  gl::Enable(GL_SCISSOR_TEST);
+  gl::Scissor(x, y, vw, vh);
+  SetBlend(BlendMode::Opaque);
+  if (view.clear == ClearMode::Color) {
+    gl::ClearColor(view.background.r, view.background.g, view.background.b, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (view.clear == ClearMode::DepthOnly) {
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  const eng::Mat4 viewProjection = view.projection * view.worldToCamera;
+  const Planes planes = Frustum(viewProjection);
+  opaque.clear();
+  transparent.clear();
+  for (const MeshItem& item : frame.meshes) {
+    if (!item.mesh) continue;
+    const GpuMesh& gpu = cache.Mesh(item.mesh);
+    if (!Visible(item, gpu, planes)) {
+      ++stats.culled;
+      continue;
+    }
+    if (item.surface.blend == BlendMode::Opaque) {
+      opaque.push_back(&item);
+    } else {
+      const eng::Vec3 c = eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1));
+      transparent.push_back({0, glm::dot(c - view.position, view.forward), &item, nullptr});
+    }
+  }
+  for (const GeometryItem& g : view.geometry) {
+    transparent.push_back({float(g.sortingOrder), glm::dot(g.sortPoint - view.position, view.forward), nullptr, &g});
+  }
+  // Fewer texture and buffer changes: group opaque draws by texture, then by mesh.
+  std::sort(opaque.begin(), opaque.end(), [](const MeshItem* a, const MeshItem* b) {
+    if (a->surface.texture != b->surface.texture) return a->surface.texture < b->surface.texture;
+    return a->mesh < b->mesh;
+  });
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.distance > b.distance;
+  });
+
+  lit.Use();
+  lit.Set("uViewProjection", viewProjection);
+  lit.Set("uCameraPosition", view.position);
+  lit.Set("uAmbient", eng::Vec3(frame.ambient.r, frame.ambient.g, frame.ambient.b));
+  const LightItem& light = frame.light;
+  const eng::Vec3 lightColor =
+      light.present ? eng::Vec3(light.color.r, light.color.g, light.color.b) * light.intensity : eng::Vec3(0);
+  lit.Set("uLightDirection", eng::Normalize(light.direction));
+  lit.Set("uLightColor", lightColor);
+  lit.Set("uLightViewProjection", lightViewProjection);
+  lit.Set("uShadowStrength", light.shadowStrength);
+  lit.Set("uShadowTexel", shadows ? 1.0f / float(quality.shadowMapSize) : 0.0f);
+  gl::ActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  gl::BindTexture(GL_TEXTURE_2D, shadows ? shadow.Texture() : 0);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindSampler(0, repeatSampler);
+  shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
+  ForgetBindings();
+  materialValid = false;
+  for (const MeshItem* item : opaque) DrawMesh(*item, cache.Mesh(item->mesh));
+  DrawOutlines(view, viewProjection, vh);
+
+  for (const Transparent& t : transparent) {
+    if (t.mesh) {
+      lit.Use();
+      DrawMesh(*t.mesh, cache.Mesh(t.mesh->mesh));
+    } else {
+      color.Use();
+      color.Set("uViewProjection", viewProjection);
+      DrawGeometry(*t.geometry);
+    }
+  }
+  gl::BindSampler(0, 0);
+}
+
+void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
+  SetBlend(item.surface.blend);
+  const Surface& s = item.surface;
+  lit.Set("uModel", item.model);
+  lit.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
+  // Draws come sorted by texture and mesh, so most neighbours share their material
+  // state: only what changed is sent (on a software rasteriser each call counts).
+  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim, s.lit, item.receiveShadows ? shadowTaps : 0};
+  if (!materialValid || !(state == lastMaterial)) {
+    lit.Set("uColor", s.color.ToVec4());
+    lit.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
+    lit.Set("uUvTransform", s.uvTransform);
+    lit.Set("uRim", item.rim.ToVec4());
+    lit.Set("uLit", s.lit ? 1 : 0);
+    lit.Set("uShadowTaps", state.shadowTaps);
+    lastMaterial = state;
+    materialValid = true;
+  }
+  const GLuint texture = cache.Texture(s.texture);
+  if (texture != boundTexture) {
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    boundTexture = texture;
+  }
+  if (&gpu != boundMesh) {
+    gpu.Bind();
+    boundMesh = &gpu;
+  }
+  gpu.DrawSubMesh(item.subMesh);
+  ++stats.drawCalls;
+}
+
+void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight) {
+  bool any = false;
+  for (const MeshItem* item : opaque) {
+    if (item->rim.a <= 0) continue;
+    if (!any) {
+      outline.Use();
+      outline.Set("uViewProjection", viewProjection);
+      SetBlend(BlendMode::Alpha);
+      // Only the grown back faces: where they stick out past the mesh they make the outline.
+      gl::CullFace(GL_FRONT);
+      ForgetBindings();
+      any = true;
+    }
+    const GpuMesh& gpu = cache.Mesh(item->mesh);
+    const eng::Vec3 center = eng::Vec3(item->model * eng::Vec4(gpu.BoundsCenter(), 1));
+    const float scale = glm::length(eng::Vec3(item->model[0]));
+    const float radius = std::max(gpu.BoundsRadius() * scale, 1e-4f);
+    // World size of one pixel at the mesh's distance: 2 d tan(fov / 2) / height, and projection[1][1] = 1 / tan(fov / 2).
+    const float distance = std::max(glm::dot(center - view.position, view.forward), 0.01f);
+    const float pixel = 2 * distance / (view.projection[1][1] * float(viewportHeight));
+    outline.Set("uModel", item->model);
+    outline.Set("uCenter", gpu.BoundsCenter());
+    outline.Set("uGrow", 1 + kOutlinePixels * pixel / radius);
+    outline.Set("uColor", item->rim.ToVec4());
+    gpu.Bind();
+    gpu.DrawSubMesh(item->subMesh);
+    ++stats.drawCalls;
+  }
+  if (!any) return;
+  gl::CullFace(GL_BACK);
+  SetBlend(BlendMode::Opaque);
+  lit.Use();
+  ForgetBindings();
+}
+
+void SceneRenderer::DrawGeometry(const GeometryItem& item) {
+  if (item.vertices.empty()) return;
+  ForgetBindings();
+  SetBlend(item.blend);
+  gl::BindSampler(0, clampSampler);
+  gl::BindTexture(GL_TEXTURE_2D, cache.Texture(item.texture));
+  stream.Fill(item.vertices.data(), item.vertices.size() * sizeof(ColorVertex), nullptr, 0, GL_STREAM_DRAW);
+  // Ribbons and billboards may face either way after the flip: draw both sides.
+  gl::Disable(GL_CULL_FACE);
+  gl::DrawArrays(GL_TRIANGLES, 0, GLsizei(item.vertices.size()));
+  gl::Enable(GL_CULL_FACE);
+  gl::BindSampler(0, repeatSampler);
+  ++stats.drawCalls;
+}
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+#include <vector>
+
+#include "app/gl/GpuCache.h"
+#include "app/gl/RenderTarget.h"
+#include "app/gl/Shader.h"
+#include "app/gl/VertexArray.h"
+#include "app/render/QualityProfile.h"
+#include "app/render/RenderFrame.h"
+
+namespace app {
+
+/// Draws a RenderFrame with OpenGL: a shadow pass for the directional light,
+/// then each view into the offscreen target (opaque meshes grouped by state,
+/// the highlight outlines, then transparent meshes and CPU geometry back to
+/// front), and finally the target stretched over the window. Needs a current GL context.
+class SceneRenderer {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int culled = 0;
+  };
+
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Compiles the shaders; false (logged) when the driver refuses them.
+  bool Init();
+  /// Draws the frame for a window (or drawable) of the given size in pixels.
+  void Draw(const RenderFrame& frame, const QualityProfile& quality, int windowWidth, int windowHeight);
+  GpuCache& Cache() { return cache; }
+  const Stats& LastStats() const { return stats; }
+
+  /// The flip from engine camera space (+Z forward) to GL eye space (-Z forward);
+  /// GL-style projections (glm::perspective, glm::ortho) go after it.
+  static eng::Mat4 EngineToGl();
+
+ private:
+  struct Planes {
+    eng::Vec4 p[6];
+    bool Contains(eng::Vec3 center, float radius) const;
+  };
+  struct MaterialState {
+    eng::Color color, emission;
+    eng::Vec4 uvTransform;
+    eng::Color rim;
+    bool lit;
+    int shadowTaps;
+    bool operator==(const MaterialState&) const = default;
+  };
+  struct Transparent {
+    float order;
+    float distance;
+    const MeshItem* mesh;
+    const GeometryItem* geometry;
+  };
+
+  eng::Mat4 FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const;
+  void DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lightViewProjection, const QualityProfile& quality);
+  void DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows, const QualityProfile& quality);
+  void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
+  /// The highlight outline of the opaque meshes that have a rim colour.
+  void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
+  void DrawGeometry(const GeometryItem& item);
+  static Planes Frustum(const eng::Mat4& viewProjection);
+  bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
+  void SetBlend(BlendMode mode);
+  /// The next draw binds its mesh and texture again (another program or buffer was used).
+  void ForgetBindings();
+
+  Shader lit, depth, color, outline;
+  GpuCache cache;
+  RenderTarget target;
+  ShadowMap shadow;
+  VertexArray stream;
+  GLuint repeatSampler = 0, clampSampler = 0;
+  eng::Mat4 lightViewProjection{1};
+  std::vector<const MeshItem*> opaque;
+  std::vector<Transparent> transparent;
+  Stats stats;
+  BlendMode currentBlend = BlendMode::Opaque;
+  int shadowTaps = 0;
+  const GpuMesh* boundMesh = nullptr;
+  GLuint boundTexture = ~0u;
+  MaterialState lastMaterial{};
+  bool materialValid = false;
+  int sweepCounter = 0;
+};
+
+}  // namespace app

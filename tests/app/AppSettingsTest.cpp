@@ -1,0 +1,66 @@
+#include "app/AppSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonFile.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
+
+namespace {
+
+TEST(AppSettings, FirstRunWritesTheDefaults) {
+  test::TempDir dir;
+  const auto file = dir.path() / app::AppSettings::kFileName;
+  const app::AppSettings s = app::AppSettings::Load(file);
+  EXPECT_EQ(s.windowWidth, 1280);
+  EXPECT_EQ(s.windowHeight, 720);
+  EXPECT_FALSE(s.fullscreen);
+  EXPECT_TRUE(s.vsync);
+  EXPECT_EQ(eng::JsonFile::Read(file).value.dump(),
+            R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})");
+}
+
+TEST(AppSettings, KeepsOtherKeysAndFillsOrReplacesBadWindowValues) {
+  struct Case {
+    const char* text;
+    int width;
+    bool fullscreen;
+    const char* written;  ///< the file afterwards
+    int warnings;
+  };
+  const Case cases[] = {
+      {R"({"ads":{"fillRate":0.5},"window":{"width":1600,"height":900,"fullscreen":true,"vsync":false}})", 1600, true,
+       R"({"ads":{"fillRate":0.5},"window":{"width":1600,"height":900,"fullscreen":true,"vsync":false}})", 0},
+      {R"({"ads":1,"window":{"width":1600}})", 1600, false,
+       R"({"ads":1,"window":{"width":1600,"height":720,"fullscreen":false,"vsync":true}})", 0},
+      {R"({"window":{"width":10,"height":"tall","fullscreen":1,"vsync":true}})", 1280, false,
+       R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})", 3},
+      {R"({"window":[]})", 1280, false, R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})",
+       0},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    const auto file = dir.path() / app::AppSettings::kFileName;
+    eng::AtomicFile::Write(file, c.text);
+    test::TestLog::Clear();
+    const app::AppSettings s = app::AppSettings::Load(file);
+    EXPECT_EQ(s.windowWidth, c.width) << c.text;
+    EXPECT_EQ(s.fullscreen, c.fullscreen) << c.text;
+    EXPECT_EQ(eng::JsonFile::Read(file).value.dump(), c.written) << c.text;
+    EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "AppSettings::Load: bad value"), c.warnings) << c.text;
+  }
+}
+
+TEST(AppSettings, CorruptFileIsKeptAsideAndReplaced) {
+  test::TempDir dir;
+  const auto file = dir.path() / app::AppSettings::kFileName;
+  eng::AtomicFile::Write(file, "{\"window\": ");
+  const app::AppSettings s = app::AppSettings::Load(file);
+  EXPECT_EQ(s.windowWidth, 1280);
+  EXPECT_EQ(eng::AtomicFile::Read(dir.path() / "settings.json.bad-1").value_or(""), "{\"window\": ");
+  EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "AppSettings::Load: unreadable settings"), 1);
+  EXPECT_EQ(eng::JsonFile::Read(file).status, eng::JsonFile::Status::Ok);
+}
+
+}  // namespace
