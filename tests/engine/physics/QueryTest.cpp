@@ -38,6 +38,9 @@ TEST_F(QueryTest, RayHitsTriggersUnlessAskedNotAndSkipsDisabledColliders) {
   EXPECT_EQ(RayZ({0, 0, 0}, Layers::kAll, QueryTriggers::Ignore), "wall");
   off->SetEnabled(true);
   EXPECT_EQ(RayZ({0, 0, 0}, Layers::kAll, QueryTriggers::Ignore), "off");
+  std::string all;
+  for (const auto& hit : Physics::RaycastAll({{0, 0, 0}, {0, 0, 1}}, 10)) all += hit.collider->name() + " ";
+  EXPECT_EQ(all, "trigger off wall ");
 }
 
 TEST_F(QueryTest, HitReportsPointNormalDistanceAndTheBodysTransform) {
