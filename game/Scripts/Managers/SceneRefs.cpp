@@ -8,12 +8,16 @@
 
 namespace Vesk {
 
-void SceneRefs::ReportMissing(const eng::Component& owner, std::string_view where, std::string_view name) {
-  // Handles are never reused with the same generation, so a dead component's keys never match a new one.
-  static std::set<std::tuple<uint32_t, uint32_t, std::string>> reported;
-  std::string text = std::string(where) + ": missing scene reference, " + std::string(name);
-  if (!reported.emplace(owner.HandleIndex(), owner.HandleGeneration(), text).second) return;
-  eng::Log::Error(text);
+bool RequireRef(const eng::Component& owner, bool present, std::string_view where, std::string_view name) {
+  if (present) return true;
+  // A handle's index and generation are never reused together, so a clone or a
+  // component of a later scene reports afresh.
+  static std::set<std::tuple<uint32_t, uint32_t, std::string>, std::less<>> reported;
+  auto key = std::make_tuple(owner.HandleIndex(), owner.HandleGeneration(), std::string(name));
+  if (reported.insert(std::move(key)).second) {
+    eng::Log::Error(std::string(where) + ": missing scene reference, " + std::string(name));
+  }
+  return false;
 }
 
 }  // namespace Vesk

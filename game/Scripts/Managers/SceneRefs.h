@@ -6,27 +6,14 @@
 
 namespace Vesk {
 
-/// Scene references that a step uses: a missing one is logged once per component
-/// and reference, as "<where>: missing scene reference, <name>" at error level,
-/// and the caller skips its step.
-class SceneRefs {
- public:
-  /// The referenced object, or null (logged once) when it is missing.
-  template <class T>
-  static T* Require(const eng::Component& owner, const eng::Ref<T>& ref, std::string_view where,
-                    std::string_view name) {
-    if (T* object = ref.Get()) return object;
-    ReportMissing(owner, where, name);
-    return nullptr;
-  }
-  template <class T>
-  static T* Require(const eng::Component& owner, T* object, std::string_view where, std::string_view name) {
-    if (object) return object;
-    ReportMissing(owner, where, name);
-    return nullptr;
-  }
-  /// Logs the missing reference unless this component already reported it.
-  static void ReportMissing(const eng::Component& owner, std::string_view where, std::string_view name);
-};
+/// Whether a scene reference that a step needs is there. A missing one (never set,
+/// or its object destroyed) is logged once per component and reference name, as the
+/// error "where: missing scene reference, name"; the caller then skips its step.
+bool RequireRef(const eng::Component& owner, bool present, std::string_view where, std::string_view name);
+
+template <class T>
+bool RequireRef(const eng::Component& owner, const eng::Ref<T>& ref, std::string_view where, std::string_view name) {
+  return RequireRef(owner, ref.IsValid(), where, name);
+}
 
 }  // namespace Vesk

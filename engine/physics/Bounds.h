@@ -1,0 +1,3 @@
+#pragma once
+// The axis-aligned box is the one of the render module.
+#include "engine/render/Bounds.h"
