@@ -33,12 +33,12 @@ class CharacterController final : public Collider {
   CollisionFlags collisionFlags() const { return flags; }
 
   Vec3 center() const { return centerValue; }
-  void SetCenter(Vec3 value);
+  void SetCenter(Vec3 value) { Configure(centerValue, value); }
   float radius() const { return radiusValue; }
-  void SetRadius(float value);
+  void SetRadius(float value) { Configure(radiusValue, value); }
   /// Full height including both caps.
   float height() const { return heightValue; }
-  void SetHeight(float value);
+  void SetHeight(float value) { Configure(heightValue, value); }
   float stepOffset = 0.3f;
   /// Gap kept between the capsule and what it touches; contacts within it count.
   float skinWidth = 0.08f;

@@ -21,9 +21,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::SetTrigger(bool value) {
-  if (trigger == value) return;
-  trigger = value;
-  ConfigurationChanged();
+  if (trigger != value) Configure(trigger, value);
 }
 
 void Collider::ConfigurationChanged() {

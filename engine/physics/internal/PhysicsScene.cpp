@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/SceneQueries.h"
 
 namespace eng {
 
@@ -482,32 +483,15 @@ void PhysicsScene::WriteBack() {
 
 std::vector<PhysicsScene::Overlap> PhysicsScene::TriggerOverlaps() {
   queryWorld->computeOverlappingPairs();
-  btOverlappingPairCache* cache = queryWorld->getPairCache();
-  btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
-  btManifoldArray manifolds;
-  // Points kept from earlier steps would describe old poses: every step measures afresh.
-  for (int i = 0; i < pairs.size(); ++i) {
-    if (!pairs[i].m_algorithm) continue;
-    manifolds.resize(0);
-    pairs[i].m_algorithm->getAllContactManifolds(manifolds);
-    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
-  }
-  queryDispatcher->dispatchAllCollisionPairs(cache, queryWorld->getDispatchInfo(), queryDispatcher.get());
+  btBroadphasePairArray& pairs = queryWorld->getPairCache()->getOverlappingPairArray();
+  SceneQueries queries(*this);
   std::vector<Overlap> out;
   for (int i = 0; i < pairs.size(); ++i) {
-    if (!pairs[i].m_algorithm) continue;
-    manifolds.resize(0);
-    pairs[i].m_algorithm->getAllContactManifolds(manifolds);
-    bool touching = false;
-    for (int m = 0; m < manifolds.size() && !touching; ++m) {
-      for (int p = 0; p < manifolds[m]->getNumContacts() && !touching; ++p) {
-        touching = manifolds[m]->getContactPoint(p).getDistance() <= 0;
-      }
-    }
-    if (!touching) continue;
-    ColliderRuntime& a = RuntimeOf(*static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-    ColliderRuntime& b = RuntimeOf(*static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-    if (a.collider->IsAlive() && b.collider->IsAlive()) out.push_back({&a, &b});
+    auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    ColliderRuntime& ra = RuntimeOf(*a);
+    ColliderRuntime& rb = RuntimeOf(*b);
+    if (ra.collider->IsAlive() && rb.collider->IsAlive() && queries.Touching(*a, *b)) out.push_back({&ra, &rb});
   }
   return out;
 }
