@@ -29,8 +29,9 @@ void ApplyCollideraAndScript::SetTotalQuantity(int _total) {
 void ApplyCollideraAndScript::Convert(const eng::MeshPtr&, eng::MeshRenderer* _meshRenderer) {
   if (!_meshRenderer) return;
   eng::SceneObject& piece = *_meshRenderer->gameObject();
-  auto* filter = Vesk::SceneRefs::Require(*this, piece.GetComponent<eng::MeshFilter>(),
-                                          "ApplyCollideraAndScript::Convert", "mesh filter of " + piece.name);
-  if (!filter) return;
+  auto* filter = piece.GetComponent<eng::MeshFilter>();
+  if (!Vesk::RequireRef(*this, filter != nullptr, "ApplyCollideraAndScript::Convert", "mesh filter of " + piece.name)) {
+    return;
+  }
   Hair::MakeCuttable(*this, piece, filter->sharedMesh, hairType, _meshRenderer, ai);
 }

@@ -117,12 +117,14 @@ void BarberShopManager::PlaceAll(Furnitures& group) {
   const auto& entries = group.barberShopData.furnituresPlacing;
   for (size_t j = 0; j < group.furnituresPoints.size() && j < entries.size(); ++j) {
     const FurniturePlacing& e = entries[j];
-    eng::Transform* point = Vesk::SceneRefs::Require(*this, group.furnituresPoints[j], where, kind + " point");
-    Furniture* design = e.haveFurniture
-                            ? Vesk::SceneRefs::Require(*this, group.furniturePrefab[size_t(e.designNumber)], where,
-                                                       kind + " design " + std::to_string(e.designNumber))
-                            : Vesk::SceneRefs::Require(*this, group.transparent, where, kind + " transparent");
-    if (!point || !design) continue;
+    const eng::Ref<eng::Transform>& point = group.furnituresPoints[j];
+    const eng::Ref<Furniture>& design =
+        e.haveFurniture ? group.furniturePrefab[size_t(e.designNumber)] : group.transparent;
+    std::string designName = e.haveFurniture ? " design " + std::to_string(e.designNumber) : " transparent";
+    if (!Vesk::RequireRef(*this, point, where, kind + " point " + std::to_string(j)) ||
+        !Vesk::RequireRef(*this, design, where, kind + designName)) {
+      continue;
+    }
     eng::SceneObject* clone = eng::World::Current().Clone(
         *design->gameObject(), {.position = point->position(), .rotation = point->rotation()});
     Furniture* piece = clone ? clone->GetComponent<Furniture>() : nullptr;
@@ -135,8 +137,8 @@ void BarberShopManager::PlaceAll(Furnitures& group) {
       }
       group.totalHave += 1;
     }
-    if (auto* holder = Vesk::SceneRefs::Require(*this, group.holder, where, kind + " holder")) {
-      clone->transform()->SetParent(holder, true);
+    if (Vesk::RequireRef(*this, group.holder, where, kind + " holder")) {
+      clone->transform()->SetParent(group.holder.Get(), true);
     }
     piece->chairNumber = int(j);
     piece->newChair = false;

@@ -22,12 +22,13 @@ void Chair::Bind(eng::Collider& other) {
   SampleAi* customer = CustomerOf(other);
   // A served customer passing the seat on its way out is not bound again.
   if (!customer || !customer->waiting) return;
-  if (auto* chairHead = Vesk::SceneRefs::Require(*this, head, "Chair::Bind", "head")) chairHead->sampleAi = customer;
+  if (Vesk::RequireRef(*this, head, "Chair::Bind", "head")) head->sampleAi = customer;
 }
 
 void Chair::OnTriggerExit(eng::Collider& other) {
   SampleAi* customer = CustomerOf(other);
   if (!customer) return;
-  auto* chairHead = Vesk::SceneRefs::Require(*this, head, "Chair::OnTriggerExit", "head");
-  if (chairHead && chairHead->sampleAi == customer) chairHead->sampleAi = nullptr;
+  if (Vesk::RequireRef(*this, head, "Chair::OnTriggerExit", "head") && head->sampleAi == customer) {
+    head->sampleAi = nullptr;
+  }
 }

@@ -17,7 +17,7 @@
 #include "game/barbershop/BarberShopManager.h"
 #include "kits/indicator/OffscreenMarker.h"
 
-using Vesk::SceneRefs;
+using Vesk::RequireRef;
 
 namespace {
 
@@ -30,8 +30,8 @@ void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
 void Furniture::Hit_Activity(bool isHit) {
   auto* gm = GM.Get();
   if (!gm) return;
-  auto* p = SceneRefs::Require(*this, gm->player, "Furniture::Hit_Activity", "GM.player");
-  if (!p) return;
+  if (!RequireRef(*this, gm->player, "Furniture::Hit_Activity", "GM.player")) return;
+  Vesk::PlayerManager* p = gm->player.Get();
   if (newChair) {
     if (!p->pickedObject) InteractSystem::Hit_Activity(isHit);
     return;
@@ -45,9 +45,11 @@ void Furniture::Hit_Activity(bool isHit) {
 
 void Furniture::DoTask() {
   InteractSystem::DoTask();
-  auto* gm = SceneRefs::Require(*this, GM, "Furniture::DoTask", "GM");
-  auto* p = gm ? SceneRefs::Require(*this, gm->player, "Furniture::DoTask", "GM.player") : nullptr;
-  if (!p) return;
+  if (!RequireRef(*this, GM, "Furniture::DoTask", "GM") || !RequireRef(*this, GM->player, "Furniture::DoTask", "GM.player")) {
+    return;
+  }
+  Vesk::GameManager* gm = GM.Get();
+  Vesk::PlayerManager* p = gm->player.Get();
   eng::Transform* carryPoint = p->furniturePickedPoint.Get();
   eng::Transform* carried = carryPoint ? carryPoint->GetChild(0) : nullptr;
   // The look ray's checks are made again: the action button may still show from another target.
@@ -62,26 +64,23 @@ void Furniture::DoTask() {
 }
 
 void Furniture::ShowCarryButtons(bool carrying) {
-  auto* ui = SceneRefs::Require(*this, GM->UI, "Furniture::ShowCarryButtons", "GM.UI");
-  if (!ui) return;
-  if (auto* toggle = SceneRefs::Require(*this, ui->shopToggleBTN, "Furniture::ShowCarryButtons", "shopToggleBTN")) {
-    toggle->gameObject()->SetActive(!carrying);
+  const char* where = "Furniture::ShowCarryButtons";
+  if (!RequireRef(*this, GM->UI, where, "GM.UI")) return;
+  Vesk::UiManager* ui = GM->UI.Get();
+  if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) {
+    ui->shopToggleBTN->gameObject()->SetActive(!carrying);
   }
-  if (auto* trash = SceneRefs::Require(*this, ui->trashBinBTN, "Furniture::ShowCarryButtons", "trashBinBTN")) {
-    trash->gameObject()->SetActive(carrying);
-  }
+  if (RequireRef(*this, ui->trashBinBTN, where, "GM.UI.trashBinBTN")) ui->trashBinBTN->gameObject()->SetActive(carrying);
 }
 
 void Furniture::PickUp(Vesk::PlayerManager& p) {
-  auto* carryPoint = SceneRefs::Require(*this, p.furniturePickedPoint, "Furniture::PickUp", "furniturePickedPoint");
-  if (!carryPoint) return;
+  if (!RequireRef(*this, p.furniturePickedPoint, "Furniture::PickUp", "GM.player.furniturePickedPoint")) return;
+  eng::Transform* carryPoint = p.furniturePickedPoint.Get();
   eng::World& world = eng::World::Current();
   if (auto* marker = gameObject()->GetComponent<kit::OffscreenMarker>()) world.Destroy(marker);
   if (auto* body = gameObject()->GetComponent<eng::Rigidbody>()) world.Destroy(body);
   newChair = false;
-  if (auto* collider = SceneRefs::Require(*this, colliders, "Furniture::PickUp", "colliders")) {
-    collider->SetEnabled(false);
-  }
+  if (RequireRef(*this, colliders, "Furniture::PickUp", "colliders")) colliders->SetEnabled(false);
   gameObject()->layer = eng::Layers::NameToLayer(Vesk::Data::IgnoreRay);
   p.objectFurnitureType = furnitureType;
   p.newWaypoints = sittingPoints;
@@ -118,15 +117,12 @@ void Furniture::Drop(Vesk::PlayerManager& p, eng::Transform& carried) {
   if (!manager) return;
   size_t kind = size_t(furnitureType);
   std::string group = std::string("BarberShopManager.furnitures of ") + FurnitureTypeName(furnitureType);
-  if (kind >= manager->furnitures.size()) {
-    SceneRefs::ReportMissing(*this, where, group);
-    return;
-  }
+  if (!RequireRef(*this, kind < manager->furnitures.size(), where, group)) return;
   Furnitures& g = manager->furnitures[kind];
   eng::Transform* point = chairNumber >= 0 && size_t(chairNumber) < g.furnituresPoints.size()
                               ? g.furnituresPoints[size_t(chairNumber)].Get()
                               : nullptr;
-  if (!SceneRefs::Require(*this, point, where, group + " point " + std::to_string(chairNumber))) return;
+  if (!RequireRef(*this, point != nullptr, where, group + " point " + std::to_string(chairNumber))) return;
   used = true;
 
   auto* placed = carried.gameObject()->GetComponent<Furniture>();
@@ -161,14 +157,13 @@ void Furniture::Drop(Vesk::PlayerManager& p, eng::Transform& carried) {
           });
         }
       });
-  if (auto* holder = SceneRefs::Require(*this, g.holder, where, group + " holder")) carried.SetParent(holder, true);
+  if (RequireRef(*this, g.holder, where, group + " holder")) carried.SetParent(g.holder.Get(), true);
 }
 
 void Furniture::WasteFurniture(Vesk::PlayerManager* _player) {
-  auto* gm = SceneRefs::Require(*this, GM, "Furniture::WasteFurniture", "GM");
-  if (!gm || !_player) return;
+  if (!RequireRef(*this, GM, "Furniture::WasteFurniture", "GM") || !_player) return;
   ShowCarryButtons(false);
-  if (auto* ui = gm->UI.Get()) ui->InstantDialogue("I don't need this...");
+  if (auto* ui = GM->UI.Get()) ui->InstantDialogue("I don't need this...");
   _player->objectFurnitureType = FurnitureType::none;
   _player->pickedObject = false;
   eng::Transform* carryPoint = _player->furniturePickedPoint.Get();

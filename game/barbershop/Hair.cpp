@@ -60,11 +60,7 @@ Hair* Hair::MakeCuttable(const eng::Component& converter, eng::SceneObject& piec
 
   piece.tag = Vesk::Data::hair;
   int layer = eng::Layers::NameToLayer(Vesk::Data::hair);
-  if (layer < 0) {
-    Vesk::SceneRefs::ReportMissing(converter, "Hair::MakeCuttable", "layer " + Vesk::Data::hair);
-  } else {
-    piece.layer = layer;
-  }
+  if (Vesk::RequireRef(converter, layer >= 0, "Hair::MakeCuttable", "layer " + Vesk::Data::hair)) piece.layer = layer;
   return hair;
 }
 
@@ -105,5 +101,5 @@ void Hair::FinishKind(SampleAi& customer, HairMachanisum& record) {
   // Without a known game manager the base step has already logged it.
   auto* gm = GM.Get();
   if (!gm) return;
-  if (auto* ui = Vesk::SceneRefs::Require(*this, gm->UI, "Hair::OnTriggerEntered", "GM.UI")) ui->doneCuttingEvent.Invoke();
+  if (Vesk::RequireRef(*this, gm->UI, "Hair::OnTriggerEntered", "GM.UI")) gm->UI->doneCuttingEvent.Invoke();
 }

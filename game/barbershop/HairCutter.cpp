@@ -1,6 +1,7 @@
 #include "game/barbershop/HairCutter.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Scripts/Managers/Data.h"
@@ -8,9 +9,7 @@
 #include "game/Scripts/Trigger/ITriggerable.h"
 
 void HairCutter::OnCreate() {
-  if (auto* source = Vesk::SceneRefs::Require(*this, audioSource, "HairCutter::OnCreate", "audioSource")) {
-    Vesk::Data::SetVolume(source);
-  }
+  if (Vesk::RequireRef(*this, audioSource, "HairCutter::OnCreate", "audioSource")) Vesk::Data::SetVolume(audioSource.Get());
 }
 
 void HairCutter::OnTriggerEnter(eng::Collider& other) { Contact(other); }
@@ -21,11 +20,11 @@ void HairCutter::Contact(eng::Collider& other) {
   auto* volume = other.gameObject()->GetComponent<ITriggerable>();
   if (!volume) return;
   volume->OnTriggerEntered();
-  if (auto* particle = Vesk::SceneRefs::Require(*this, hairParticle, "HairCutter::Contact", "hairParticle")) {
-    if (!particle->isPlaying()) particle->Play();
+  if (Vesk::RequireRef(*this, hairParticle, "HairCutter::Contact", "hairParticle") && !hairParticle->isPlaying()) {
+    hairParticle->Play();
   }
-  if (auto* source = Vesk::SceneRefs::Require(*this, audioSource, "HairCutter::Contact", "audioSource")) {
-    if (!source->isPlaying()) source->Play();
+  if (Vesk::RequireRef(*this, audioSource, "HairCutter::Contact", "audioSource") && !audioSource->isPlaying()) {
+    audioSource->Play();
   }
 }
 
@@ -34,7 +33,5 @@ void HairCutter::OnTriggerExit(eng::Collider& other) {
   if (!volume) return;
   volume->OnTriggerExited();
   // The sound plays to its end.
-  if (auto* particle = Vesk::SceneRefs::Require(*this, hairParticle, "HairCutter::OnTriggerExit", "hairParticle")) {
-    particle->Stop();
-  }
+  if (Vesk::RequireRef(*this, hairParticle, "HairCutter::OnTriggerExit", "hairParticle")) hairParticle->Stop();
 }

@@ -17,7 +17,7 @@
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/Scripts/Managers/UiManager.h"
 
-using Vesk::SceneRefs;
+using Vesk::RequireRef;
 
 SampleAi* ManHead::WaitingCustomer() const {
   SampleAi* customer = sampleAi.Get();
@@ -27,16 +27,15 @@ SampleAi* ManHead::WaitingCustomer() const {
 void ManHead::Hit_Activity(bool isHit) { InteractSystem::Hit_Activity(isHit && WaitingCustomer()); }
 
 void ManHead::DoTask() {
-  auto* gm = SceneRefs::Require(*this, GM, "ManHead::DoTask", "GM");
-  if (!gm) return;
+  if (!RequireRef(*this, GM, "ManHead::DoTask", "GM")) return;
   if (!WaitingCustomer()) {
-    gm->StopRay();
+    GM->StopRay();
     return;
   }
   Hit_Activity(false);
   ReadyForCutting(true);
-  if (auto* ui = SceneRefs::Require(*this, gm->UI, "ManHead::DoTask", "GM.UI")) {
-    Vesk::Data::EventListener(ui->doneCuttingEvent, [self = eng::Ref<ManHead>(this)] {
+  if (RequireRef(*this, GM->UI, "ManHead::DoTask", "GM.UI")) {
+    Vesk::Data::EventListener(GM->UI->doneCuttingEvent, [self = eng::Ref<ManHead>(this)] {
       if (ManHead* head = self.Get()) head->HaircutDone();
     });
   }
@@ -54,10 +53,13 @@ void ManHead::HairCuttingComplete() { ReadyForCutting(false); }
 
 void ManHead::ReadyForCutting(bool _status) {
   const char* where = "ManHead::ReadyForCutting";
-  auto* gm = SceneRefs::Require(*this, GM, where, "GM");
-  auto* p = gm ? SceneRefs::Require(*this, gm->player, where, "GM.player") : nullptr;
-  auto* ui = gm ? SceneRefs::Require(*this, gm->UI, where, "GM.UI") : nullptr;
-  if (!p || !ui) return;
+  if (!RequireRef(*this, GM, where, "GM") || !RequireRef(*this, GM->player, where, "GM.player") ||
+      !RequireRef(*this, GM->UI, where, "GM.UI")) {
+    return;
+  }
+  Vesk::GameManager* gm = GM.Get();
+  Vesk::PlayerManager* p = gm->player.Get();
+  Vesk::UiManager* ui = gm->UI.Get();
   bool s = _status;
   if (s) {
     cuttingAi = WaitingCustomer();
@@ -68,44 +70,40 @@ void ManHead::ReadyForCutting(bool _status) {
   p->currentChair = s ? this : nullptr;
   p->usingRaycast = !s;
   p->beingBarber = s;
-  if (auto* playerCam = SceneRefs::Require(*this, p->playerCamera, where, "GM.player.playerCamera")) {
-    playerCam->SetEnabled(!s);
-  }
+  bool playerCamera = RequireRef(*this, p->playerCamera, where, "GM.player.playerCamera");
+  if (playerCamera) p->playerCamera->SetEnabled(!s);
   if (!s) {
     p->rayCam = p->playerCamera;
-  } else if (SceneRefs::Require(*this, cam, where, "cam")) {
+  } else if (RequireRef(*this, cam, where, "cam")) {
     p->rayCam = cam;
   }
-  auto* rig = SceneRefs::Require(*this, rotateCamera, where, "rotateCamera");
-  if (rig) rig->SetActive(s);
+  bool rig = RequireRef(*this, rotateCamera, where, "rotateCamera");
+  if (rig) rotateCamera->SetActive(s);
 
-  if (auto* tools = SceneRefs::Require(*this, gm->inventrySet, where, "GM.inventrySet")) {
+  if (RequireRef(*this, gm->inventrySet, where, "GM.inventrySet")) {
     eng::Transform* holder = nullptr;
-    if (s) {
-      holder = rig ? SceneRefs::Require(*this, rig->transform()->GetChild(0), where, "rotateCamera's first child")
-                   : nullptr;
-    } else if (auto* playerCam = p->playerCamera.Get()) {
-      holder = playerCam->transform();
+    if (!s) {
+      holder = playerCamera ? p->playerCamera->transform() : nullptr;
+    } else if (rig) {
+      holder = rotateCamera->transform()->GetChild(0);
+      RequireRef(*this, holder != nullptr, where, "rotateCamera's first child");
     }
     if (holder) {
-      tools->transform()->SetParent(holder, true);
-      eng::Tweens::LocalMove(tools->transform(), {0, 0, 0}, 1);
-      eng::Tweens::LocalRotate(tools->transform(), eng::IdentityQuat(), 1);
+      eng::Transform* tools = gm->inventrySet->transform();
+      tools->SetParent(holder, true);
+      eng::Tweens::LocalMove(tools, eng::Vectors::Zero, 1);
+      eng::Tweens::LocalRotate(tools, eng::IdentityQuat(), 1);
     }
   }
-  if (auto* toggle = SceneRefs::Require(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) {
-    toggle->gameObject()->SetActive(!s);
-  }
-  if (auto* miniMap = SceneRefs::Require(*this, ui->miniMap, where, "GM.UI.miniMap")) miniMap->alpha = s ? 0.0f : 1.0f;
-  if (customer) {
-    if (auto* body = SceneRefs::Require(*this, customer->m_Collider, where, "sampleAi.m_Collider")) {
-      body->SetEnabled(!s);
-    }
+  if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) ui->shopToggleBTN->gameObject()->SetActive(!s);
+  if (RequireRef(*this, ui->miniMap, where, "GM.UI.miniMap")) ui->miniMap->alpha = s ? 0.0f : 1.0f;
+  if (customer && RequireRef(*this, customer->m_Collider, where, "sampleAi.m_Collider")) {
+    customer->m_Collider->SetEnabled(!s);
   }
   ui->Init_Zoom(s);
-  if (customer) ui->Set_HairSystem(s ? eng::Ref<SampleAi>(customer) : eng::Ref<SampleAi>());
+  if (customer) ui->Set_HairSystem(s ? cuttingAi : eng::Ref<SampleAi>());
   for (const auto& key : ui->movementkeys) {
-    if (auto* control = SceneRefs::Require(*this, key, where, "GM.UI.movementkeys")) control->SetActive(!s);
+    if (RequireRef(*this, key, where, "GM.UI.movementkeys")) key->SetActive(!s);
   }
   p->obj = nullptr;
   if (s) return;
@@ -121,11 +119,10 @@ void ManHead::ReadyForCutting(bool _status) {
   bool served = !cuttingAi.IsEmpty();
   cuttingAi = nullptr;
   if (!served) return;
-  if (auto* hub = Vesk::GameManager::instance.Get()) {
-    if (auto* hud = SceneRefs::Require(*this, hub->UI, where, "GameManager.instance.UI")) {
-      hud->UpgradeCoins(eng::Random::Range(1, 5) * 50);
-      hud->InstantDialogue("Thanks for the hair cut...", eng::Color{0, 1, 0, 1});
-    }
+  if (auto* hub = Vesk::GameManager::instance.Get();
+      hub && RequireRef(*this, hub->UI, where, "GameManager.instance.UI")) {
+    hub->UI->UpgradeCoins(eng::Random::Range(1, 5) * 50);
+    hub->UI->InstantDialogue("Thanks for the hair cut...", eng::Colors::Green);
   }
 }
 

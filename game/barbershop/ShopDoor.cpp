@@ -11,9 +11,8 @@ void ShopDoor::Hit_Activity(bool isHit) {
 
 void ShopDoor::DoTask() {
   Hit_Activity(false);
-  auto* gm = Vesk::SceneRefs::Require(*this, GM, "ShopDoor::DoTask", "GM");
-  if (auto* ui = gm ? Vesk::SceneRefs::Require(*this, gm->UI, "ShopDoor::DoTask", "GM.UI") : nullptr) {
-    ui->Show_MiniTaskStatus(true);
+  if (Vesk::RequireRef(*this, GM, "ShopDoor::DoTask", "GM") && Vesk::RequireRef(*this, GM->UI, "ShopDoor::DoTask", "GM.UI")) {
+    GM->UI->Show_MiniTaskStatus(true);
   }
   if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->doorLocked);
 }

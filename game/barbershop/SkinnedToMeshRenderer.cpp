@@ -29,8 +29,8 @@ void SkinnedToMeshRenderer::ConvertAll() {
   if (skinnedMeshRenderer.empty()) return;
   SetTotalQuantity(int(skinnedMeshRenderer.size()));
   for (const auto& entry : skinnedMeshRenderer) Convert(std::make_shared<eng::Mesh>(), entry.Get());
-  if (auto* target = Vesk::SceneRefs::Require(*this, parent, "SkinnedToMeshRenderer::ConvertAll", "parent")) {
-    transform()->SetParent(target, true);
+  if (Vesk::RequireRef(*this, parent, "SkinnedToMeshRenderer::ConvertAll", "parent")) {
+    transform()->SetParent(parent.Get(), true);
   }
 }
 
