@@ -11,7 +11,9 @@ constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
   return CollisionFlags(uint32_t(a) | uint32_t(b));
 }
 /// Whether the set holds every bit of flag.
-constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) { return (uint32_t(set) & uint32_t(flag)) == uint32_t(flag); }
+constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) {
+  return (uint32_t(set) & uint32_t(flag)) == uint32_t(flag);
+}
 
 /// An upright capsule moved by Move with collide-and-slide against the
 /// non-trigger colliders whose layers touch its own, stepping up ledges of up

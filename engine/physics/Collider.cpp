@@ -28,9 +28,7 @@ void Collider::ConfigurationChanged() {
   if (runtime) runtime->scene->Rebuild(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  return runtime && runtime->body ? runtime->body->rigidbody : nullptr;
-}
+Rigidbody* Collider::attachedRigidbody() const { return runtime && runtime->body ? runtime->body->rigidbody : nullptr; }
 
 Bounds Collider::bounds() const {
   if (!runtime || !runtime->inQuery) return {};

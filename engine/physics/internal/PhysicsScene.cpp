@@ -104,9 +104,7 @@ bool PhysicsScene::LayersTouch(int a, int b) const {
   return (touchMasks[size_t(a)] >> b) & 1u;
 }
 
-uint32_t PhysicsScene::TouchMask(int layer) const {
-  return layer >= 0 && layer < 32 ? touchMasks[size_t(layer)] : 0u;
-}
+uint32_t PhysicsScene::TouchMask(int layer) const { return layer >= 0 && layer < 32 ? touchMasks[size_t(layer)] : 0u; }
 
 void PhysicsScene::SetLayersTouch(int a, int b, bool touch) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32 || LayersTouch(a, b) == touch) return;
@@ -339,6 +337,8 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
   auto leaving = std::move(rigidbody.runtime);
   for (ColliderRuntime* rt : attached) {
     rt->body = nullptr;
+    // Colliders going with the body leave at their own disable step; the others become static or join an ancestor.
+    if (!rt->collider->IsAlive()) continue;
     Rebind(*rt);
     if (!rt->inQuery && rt->shape.shape) Insert(*rt);
   }

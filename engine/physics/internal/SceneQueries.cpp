@@ -37,7 +37,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     // A hit at the origin means the ray starts on or inside the shape.
     if (r.m_hitFraction <= 0) return m_closestHitFraction;
-    Hit hit{r.m_collisionObject, r.m_hitFraction, WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace)};
+    Hit hit{r.m_collisionObject, r.m_hitFraction,
+            WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace)};
     m_collisionObject = r.m_collisionObject;
     if (!all) {
       if (r.m_hitFraction >= m_closestHitFraction && !hits.empty()) return m_closestHitFraction;
@@ -94,7 +95,7 @@ bool RaySphere(const btSphereShape& sphere, const btTransform& pose, const btVec
   btScalar r = sphere.getRadius();
   btVector3 d = to - from, m = from - pose.getOrigin();
   btScalar a = d.dot(d), b = m.dot(d), c = m.dot(m) - r * r;
-  if (c <= 0 || a <= 0) return false;
+  if (r <= 0 || c <= 0 || a <= 0) return false;
   btScalar disc = b * b - a * c;
   if (disc < 0) return false;
   btScalar t = (-b - std::sqrt(disc)) / a;
@@ -133,8 +134,8 @@ struct RayTraversal : btBroadphaseRayCallback {
         break;
       default:
         btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                        btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(object),
-                                        shape, pose, hits);
+                                        btTransform(btQuaternion::getIdentity(), to),
+                                        const_cast<btCollisionObject*>(object), shape, pose, hits);
         return true;
     }
     if (hit) {
@@ -168,8 +169,8 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
 };
 
 struct AnyContact : btCollisionWorld::ContactResultCallback {
-  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
-                           int, int) override {
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
     touching = touching || cp.getDistance() <= 0;
     return 0;
   }

@@ -28,7 +28,8 @@ class SceneQueries {
     float distance;    ///< negative when penetrating
   };
   /// Touching and penetrating contacts of a shape placed at a pose, with their depths.
-  std::vector<Contact> Contacts(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) const;
+  std::vector<Contact> Contacts(const btCollisionShape& shape, const btTransform& pose,
+                                const QueryFilter& filter) const;
   /// Colliders touching the shape, in creation order.
   std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose,
                                  const QueryFilter& filter) const;
