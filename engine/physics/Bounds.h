@@ -1,3 +1,3 @@
 #pragma once
-// The world-space box type is the render module's.
+// The axis-aligned box is the one of the render module.
 #include "engine/render/Bounds.h"
