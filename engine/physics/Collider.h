@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
-#include "engine/physics/Bounds.h"
+#include "engine/render/Bounds.h"
 
 namespace eng {
 
