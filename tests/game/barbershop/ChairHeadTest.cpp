@@ -11,6 +11,8 @@
 
 namespace {
 
+using test::TestLog;
+
 constexpr eng::Vec3 kSeat{20, 0.5f, 0};
 
 class ChairHeadTest : public test::ShopTest {
@@ -201,6 +203,30 @@ TEST_F(ChairHeadTest, ChairBindsWaitingCustomersAndUnbindsOnlyTheOneLeaving) {
   next->transform()->SetPosition({20, 0.5f, 8});
   Step(2);
   EXPECT_FALSE(head->sampleAi);
+}
+
+TEST_F(ChairHeadTest, MissingRigIsReportedOnceAndSkipped) {
+  head->rotateCamera = nullptr;
+  head->cam = nullptr;
+  const std::string rig = "ManHead::ReadyForCutting: missing scene reference, rotateCamera";
+  const std::string cam = "ManHead::ReadyForCutting: missing scene reference, cam";
+  TestLog::ExpectError(rig);
+  TestLog::ExpectError(cam);
+  // The HUD's orbit needs them too.
+  TestLog::ExpectError("UiManager::OnLateFrame: missing scene reference, GM.player.currentChair.rotateCamera");
+  TestLog::ExpectError("UiManager::OnLateFrame: missing scene reference, GM.player.currentChair.cam");
+  for (int haircut = 0; haircut < 2; ++haircut) {
+    head->sampleAi = Customer({HairType::Head});
+    head->DoTask();
+    EXPECT_TRUE(player->beingBarber);
+    EXPECT_EQ(player->rayCam.Get(), playerCamera);
+    EXPECT_EQ(gm->inventrySet->transform()->parent(), playerCamera->transform());
+    FinishHaircut();
+    Step(80);
+    EXPECT_FALSE(player->beingBarber);
+  }
+  EXPECT_EQ(TestLog::Count(eng::LogLevel::Error, rig), 1);
+  EXPECT_EQ(TestLog::Count(eng::LogLevel::Error, cam), 1);
 }
 
 }  // namespace
