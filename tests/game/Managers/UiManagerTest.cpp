@@ -473,7 +473,10 @@ TEST_F(UiManagerTest, HomeAndReplayRestoreTimeAndSoundAndLoadTheirScene) {
     Reload();
     Data::SaveData(Data::musicData, c.music);
     ui->PauseFunc();
-    (ui->*c.leave)();
+    // As a button does it: within a frame, so the scene loads at its end.
+    ui->Invoke(c.leave, 0);
+    world->Frame(1 / 60.0f);
+    EXPECT_EQ(eng::Time::TimeScale(), 1);
     world->RunFrames(1);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     EXPECT_EQ(eng::AudioListener::volume(), float(c.music));
