@@ -129,24 +129,23 @@ TEST_F(SpawnTest, WithoutSeatsTheShopToggleGoesOffAfterThreeSeconds) {
 
 TEST_F(SpawnTest, EachNewCustomerTakesTheSeatOfItsQueuePlaceAtARandomSpawnPoint) {
   Ai_Manager* spawner = OpenShop(true, 5, 3);
-  RunFor(1.3f);
-  ASSERT_EQ(spawner->currentAi_s.size(), 1u);
-  SampleAi* first = spawner->currentAi_s[0].Get();
-  EXPECT_NE(first->transform()->localScale(), eng::Vec3(1));
-  EXPECT_TRUE(first->gameObject()->activeInHierarchy());
-  RunFor(7);
-  ASSERT_EQ(spawner->currentAi_s.size(), 3u);
-  EXPECT_EQ(first->transform()->localScale(), eng::Vec3(1));
-  for (size_t i = 0; i < 3; ++i) {
-    SampleAi* c = spawner->currentAi_s[i].Get();
+  for (size_t n = 1; n <= 3; ++n) {
+    for (int frame = 0; frame < 200 && spawner->currentAi_s.size() < n; ++frame) Step();
+    ASSERT_EQ(spawner->currentAi_s.size(), n);
+    // Checked in its arrival frame, before the bodies of customers at one door push each other apart.
+    SampleAi* c = spawner->currentAi_s.back().Get();
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(Names(*c->waypoints), std::vector<std::string>{"Seat" + std::to_string(i)});
+    EXPECT_TRUE(c->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Names(*c->waypoints), std::vector<std::string>{"Seat" + std::to_string(n - 1)});
     EXPECT_EQ(c->transform()->parent(), spawner->ai_Parent.Get());
     ASSERT_TRUE(c->target.IsValid());
-    EXPECT_LT(eng::Distance(c->transform()->position(), c->target->position()), 1e-5f)
-        << "without a navigation mesh it stays where it came";
+    EXPECT_LT(eng::Distance(c->transform()->position(), c->target->position()), 1e-5f);
     EXPECT_LT(eng::Angle(c->transform()->rotation(), c->target->rotation()), 0.01f);
   }
+  SampleAi* first = spawner->currentAi_s[0].Get();
+  EXPECT_EQ(first->transform()->localScale(), eng::Vec3(1)) << "its shake is over";
+  Step(15);
+  EXPECT_NE(spawner->currentAi_s[2]->transform()->localScale(), eng::Vec3(1)) << "the newest shakes";
   for (const auto& model : spawner->customers) EXPECT_TRUE(model->waypoints->empty());
 }
 
