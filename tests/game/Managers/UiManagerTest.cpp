@@ -8,6 +8,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "game/Ai_System/Ai_Manager.h"
+#include "game/Ai_System/SampleAi.h"
 #include "game/Scripts/Ads/AdsFunction.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/townjobs/Bin.h"
@@ -35,6 +37,24 @@ class UiManagerTest : public test::GameTest {
     ui = rig->ui;
   }
   int Coins() const { return Data::LoadData(Data::coin); }
+  /// A seated customer with the given hair kinds (pieces to cut each); its own steps stay off.
+  SampleAi* Customer(std::vector<std::pair<HairType, int>> kinds) {
+    auto* ai = world->CreateObject("Customer")->AddComponent<SampleAi>();
+    ai->SetEnabled(false);
+    for (auto [type, pieces] : kinds) {
+      HairMachanisum kind;
+      kind.hairType = type;
+      kind.totalHairCard = pieces;
+      kind.hairPng = std::make_shared<eng::Sprite>();
+      ai->hairsMach.push_back(kind);
+    }
+    return ai;
+  }
+  std::vector<bool> HairButtonsShown() const {
+    std::vector<bool> shown;
+    for (auto& button : ui->hairTypeBTN) shown.push_back(HudRig::Shown(button));
+    return shown;
+  }
 
   std::unique_ptr<HudRig> rig;
   UiManager* ui = nullptr;
@@ -163,6 +183,22 @@ TEST_F(UiManagerTest, APhoneCallRingsIsAnsweredTypesAndEndsWithTheCallback) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(UiManagerTest, TheShopToggleSaysWhetherCustomersCanSit) {
+  auto* spawner = world->CreateObject("Spawner")->AddComponent<Ai_Manager>();
+  spawner->SetEnabled(false);
+  for (bool seats : {false, true}) {
+    SCOPED_TRACE(seats);
+    spawner->wayPoints.clear();
+    if (seats) spawner->wayPoints.push_back(world->CreateObject("Seat")->transform());
+    ui->HandleShop();
+    EXPECT_TRUE(rig->gm->shopOpen);
+    world->RunSeconds(1.6f);
+    EXPECT_EQ(ui->insTxt->text, seats ? "Shop is open, now..." : "Purchase couch for sitting...");
+    ui->HandleShop();
+    EXPECT_FALSE(rig->gm->shopOpen);
+  }
+}
+
 TEST_F(UiManagerTest, TheShopToggleFlipsTheFlagAndSaysSoWithoutASpawner) {
   ui->HandleShop();
   EXPECT_TRUE(rig->gm->shopOpen);
@@ -229,6 +265,60 @@ TEST_F(UiManagerTest, SellingTheBinsGarbageCreditsItsValueAndEmptiesIt) {
   EXPECT_FALSE(ui->selllingGarbage->activeSelf());
   EXPECT_TRUE(ui->contollerCnvs->activeSelf());
   EXPECT_EQ(ui->middleText->text, "");
+}
+
+TEST_F(UiManagerTest, HairButtonsAppearAQuarterSecondApartAndAMessageDoesNotStopThem) {
+  SampleAi* ai = Customer({{HairType::Head, 4}, {HairType::Mustache, 2}, {HairType::Beard, 3}});
+  ui->InstantDialogue("Shop is open, now...");  // its typing ends 0.5 s into the sequence
+  world->RunSeconds(1);
+  ui->Set_HairSystem(ai);
+  EXPECT_TRUE(ui->hairTypeBar->activeSelf());
+  EXPECT_TRUE(ui->toolBTN->activeSelf());
+  struct Step {
+    float at;
+    std::vector<bool> shown;
+    HairType current;
+  } steps[] = {
+      {0.2f, {true, false, false}, HairType::None},
+      {0.3f, {true, true, false}, HairType::None},
+      {0.45f, {true, true, false}, HairType::None},
+      {0.55f, {true, true, true}, HairType::None},
+      {0.7f, {true, true, true}, HairType::None},
+      {0.8f, {true, true, true}, HairType::Head},
+  };
+  float now = 0;
+  for (const Step& step : steps) {
+    world->RunSeconds(step.at - now);
+    now = step.at;
+    EXPECT_EQ(HairButtonsShown(), step.shown) << step.at;
+    EXPECT_EQ(ai->currentHairType, step.current) << step.at;
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    const HairMachanisum& kind = ai->hairsMach[i];
+    EXPECT_EQ(kind.hairBtn, ui->hairTypeBTN[i]);
+    ASSERT_TRUE(kind.hairSlider);
+    EXPECT_EQ(kind.hairSlider->maxValue(), float(kind.totalHairCard));
+    EXPECT_EQ(kind.hairSlider->value(), 0);
+    EXPECT_EQ(ui->hairTypeBTN[i]->transform()->GetChild(1)->gameObject()->GetComponent<eng::Image>()->sprite,
+              kind.hairPng);
+  }
+  ui->hairTypeBTN[2]->onClick.Invoke();
+  EXPECT_EQ(ai->currentHairType, HairType::Beard);
+
+  ui->Set_HairSystem(nullptr);
+  EXPECT_FALSE(ui->hairTypeBar->activeSelf());
+  EXPECT_FALSE(ui->toolBTN->activeSelf());
+  EXPECT_EQ(HairButtonsShown(), std::vector<bool>(3, false));
+}
+
+TEST_F(UiManagerTest, ACustomerWithoutHairKindsGetsHeadOneFrameLater) {
+  SampleAi* ai = Customer({});
+  ui->Set_HairSystem(ai);
+  EXPECT_TRUE(ui->hairTypeBar->activeSelf());
+  EXPECT_EQ(ai->currentHairType, HairType::None);
+  world->RunFrames(1);
+  EXPECT_EQ(ai->currentHairType, HairType::Head);
+  EXPECT_EQ(HairButtonsShown(), std::vector<bool>(3, false));
 }
 
 TEST_F(UiManagerTest, TheZoomSetsOnlyTheBarberCamerasFieldOfView) {
