@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 
@@ -59,44 +60,39 @@ TEST_F(ChairHeadTest, BarberModeSwitchesTheSceneAndBack) {
   SampleAi* next = Seated({25, 0.5f, 0});
   ASSERT_EQ(head->sampleAi.Get(), customer);
 
-  struct Field {
-    const char* name;
-    std::function<std::string()> read;
-  };
   auto yes = [](bool b) { return std::string(b ? "yes" : "no"); };
-  const std::vector<Field> fields = {
-      {"currentChair", [&] { return yes(player->currentChair.Get() == head); }},
-      {"usingRaycast", [&] { return yes(player->usingRaycast); }},
-      {"beingBarber", [&] { return yes(player->beingBarber); }},
-      {"player camera on", [&] { return yes(playerCamera->enabled()); }},
-      {"rayCam", [&] { return std::string(player->rayCam.Get() == head->cam.Get() ? "barber" : "player"); }},
-      {"orbit rig shown", [&] { return yes(Shown(head->rotateCamera.Get())); }},
-      {"tools under", [&] {
-         return std::string(gm->inventrySet->transform()->parent() == toolHolder ? "rig" : "player");
-       }},
-      {"shop toggle shown", [&] { return yes(Shown(ui->shopToggleBTN.Get())); }},
-      {"minimap alpha", [&] { return std::to_string(int(ui->miniMap->alpha)); }},
-      {"customer collider on", [&] { return yes(customer->m_Collider->enabled()); }},
-      {"zoom shown", [&] { return yes(Shown(ui->zoomSlider.Get())); }},
-      {"hair bar shown", [&] { return yes(Shown(ui->hairTypeBar.Get())); }},
-      {"movement keys shown", [&] { return yes(Shown(ui->movementkeys[0].Get()) && Shown(ui->movementkeys[1].Get())); }},
-      {"customer waiting", [&] { return yes(customer->waiting); }},
-      {"queue", [&] { return std::to_string(spawner->currentAi_s.size()); }},
-      {"coins paid", [&] { return yes(Coins() > 0); }},
+  // Each field before, during barber mode, 1.48 s after the haircut is done, and once it ended.
+  struct Row {
+    const char* field;
+    std::function<std::string()> read;
+    std::array<const char*, 4> phases;
   };
-  // Before, during barber mode, 1.48 s after the haircut is done, and once it ended.
-  const std::vector<std::vector<std::string>> expected = {
-      {"no", "yes", "yes", "no"},       {"yes", "no", "no", "yes"},     {"no", "yes", "yes", "no"},
-      {"yes", "no", "no", "yes"},       {"player", "barber", "barber", "player"},
-      {"no", "yes", "yes", "no"},       {"player", "rig", "rig", "player"},
-      {"yes", "no", "no", "yes"},       {"1", "0", "0", "1"},           {"no", "no", "no", "yes"},
-      {"no", "yes", "yes", "no"},       {"no", "yes", "yes", "no"},     {"yes", "no", "no", "yes"},
-      {"yes", "yes", "yes", "no"},      {"2", "2", "2", "1"},           {"no", "no", "no", "yes"},
+  const Row rows[] = {
+      {"currentChair", [&] { return yes(player->currentChair.Get() == head); }, {"no", "yes", "yes", "no"}},
+      {"usingRaycast", [&] { return yes(player->usingRaycast); }, {"yes", "no", "no", "yes"}},
+      {"beingBarber", [&] { return yes(player->beingBarber); }, {"no", "yes", "yes", "no"}},
+      {"player camera on", [&] { return yes(playerCamera->enabled()); }, {"yes", "no", "no", "yes"}},
+      {"rayCam",
+       [&] { return std::string(player->rayCam.Get() == head->cam.Get() ? "barber" : "player"); },
+       {"player", "barber", "barber", "player"}},
+      {"orbit rig shown", [&] { return yes(Shown(head->rotateCamera.Get())); }, {"no", "yes", "yes", "no"}},
+      {"tools under",
+       [&] { return std::string(gm->inventrySet->transform()->parent() == toolHolder ? "rig" : "player"); },
+       {"player", "rig", "rig", "player"}},
+      {"shop toggle shown", [&] { return yes(Shown(ui->shopToggleBTN.Get())); }, {"yes", "no", "no", "yes"}},
+      {"minimap alpha", [&] { return std::to_string(int(ui->miniMap->alpha)); }, {"1", "0", "0", "1"}},
+      {"customer collider on", [&] { return yes(customer->m_Collider->enabled()); }, {"no", "no", "no", "yes"}},
+      {"zoom shown", [&] { return yes(Shown(ui->zoomSlider.Get())); }, {"no", "yes", "yes", "no"}},
+      {"hair bar shown", [&] { return yes(Shown(ui->hairTypeBar.Get())); }, {"no", "yes", "yes", "no"}},
+      {"movement keys shown",
+       [&] { return yes(Shown(ui->movementkeys[0].Get()) && Shown(ui->movementkeys[1].Get())); },
+       {"yes", "no", "no", "yes"}},
+      {"customer waiting", [&] { return yes(customer->waiting); }, {"yes", "yes", "yes", "no"}},
+      {"queue", [&] { return std::to_string(spawner->currentAi_s.size()); }, {"2", "2", "2", "1"}},
+      {"coins paid", [&] { return yes(Coins() > 0); }, {"no", "no", "no", "yes"}},
   };
   auto check = [&](size_t phase) {
-    for (size_t f = 0; f < fields.size(); ++f) {
-      EXPECT_EQ(fields[f].read(), expected[f][phase]) << fields[f].name << " in phase " << phase;
-    }
+    for (const Row& row : rows) EXPECT_EQ(row.read(), row.phases[phase]) << row.field << " in phase " << phase;
   };
   check(0);
   head->DoTask();

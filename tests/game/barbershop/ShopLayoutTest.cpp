@@ -67,8 +67,8 @@ TEST_F(ShopLayoutTest, FirstRunDeletesOldFilesAndStoresItsFlagAtOnce) {
 
 TEST_F(ShopLayoutTest, StartRebuildsOwnedPointsWithTheirSeatsAndSlotsElsewhere) {
   NotFirstRun();
-  WriteFile(FurnitureType::Chair, "{\"furnituresPlacing\": [" + Entry(0, false) + "," + Entry(2, true) + "," +
-                                      Entry(0, true) + "]}");
+  WriteFile(FurnitureType::Chair,
+            "{\"furnituresPlacing\": [" + Entry(0, false) + "," + Entry(2, true) + "," + Entry(0, true) + "]}");
   WriteFile(FurnitureType::Couch, "{\"furnituresPlacing\": [" + Entry(1, true) + "," + Entry(0, false) + "]}");
   BarberShopManager* manager = Manager();
   EXPECT_EQ(manager->furnitures[0].barberShopData.furnituresPlacing[1].designNumber, 2) << "read when created";
@@ -105,9 +105,8 @@ TEST_F(ShopLayoutTest, BadFilesNeverStopTheStart) {
       {"corrupt", "{\"furnituresPlacing\": [", "SSS", false},
       {"not a layout", "[1, 2]", "SSS", true},
       {"short array", "{\"furnituresPlacing\": [" + Entry(1, true) + "]}", "1SS", true},
-      {"design out of range", "{\"furnituresPlacing\": [" + Entry(7, true) + "," + Entry(-1, true) + "," +
-                                  Entry(2, true) + "]}",
-       "SS2", true},
+      {"design out of range",
+       "{\"furnituresPlacing\": [" + Entry(7, true) + "," + Entry(-1, true) + "," + Entry(2, true) + "]}", "SS2", true},
       {"missing member", "{\"furnituresPlacing\": [{\"designNumber\": 1}, " + Entry(1, true) + ", 5]}", "S1S", true},
   };
   NotFirstRun();

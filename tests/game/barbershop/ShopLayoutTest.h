@@ -33,7 +33,9 @@ class ShopLayoutTest : public ShopTest {
   static std::filesystem::path File(FurnitureType type) {
     return eng::DataFolder::Path() / (std::string("barberShop_") + FurnitureTypeName(type) + ".json");
   }
-  static void WriteFile(FurnitureType type, const std::string& text) { ASSERT_TRUE(eng::AtomicFile::Write(File(type), text)); }
+  static void WriteFile(FurnitureType type, const std::string& text) {
+    ASSERT_TRUE(eng::AtomicFile::Write(File(type), text));
+  }
   static std::string ReadFile(FurnitureType type) { return eng::AtomicFile::Read(File(type)).value_or("<missing>"); }
 
   /// A piece or slot template of the kind; a slot has a hidden ghost.
@@ -61,7 +63,8 @@ class ShopLayoutTest : public ShopTest {
       Furnitures group;
       group.furnitureType = spec.type;
       group.transparent = Template(spec.type, 0, 0, true);
-      for (int d = 0; d < spec.designs; ++d) group.furniturePrefab.push_back(Template(spec.type, d, spec.seatsPerPiece, false));
+      for (int d = 0; d < spec.designs; ++d)
+        group.furniturePrefab.push_back(Template(spec.type, d, spec.seatsPerPiece, false));
       for (int p = 0; p < spec.points; ++p) {
         group.furnituresPoints.push_back(Object("Point", {30.0f + 3 * p, 0, 10.0f * int(spec.type)})->transform());
       }
