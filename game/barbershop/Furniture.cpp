@@ -71,8 +71,9 @@ void Furniture::ShowCarryButtons(bool carrying) {
   if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) {
     ui->shopToggleBTN->gameObject()->SetActive(!carrying);
   }
-  if (RequireRef(*this, ui->trashBinBTN, where, "GM.UI.trashBinBTN"))
+  if (RequireRef(*this, ui->trashBinBTN, where, "GM.UI.trashBinBTN")) {
     ui->trashBinBTN->gameObject()->SetActive(carrying);
+  }
 }
 
 void Furniture::PickUp(Vesk::PlayerManager& p) {

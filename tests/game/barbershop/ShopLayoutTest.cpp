@@ -163,6 +163,13 @@ TEST_F(ShopLayoutTest, UpdateAndLoadReportWhatTheyCannotDo) {
   manager->UpdateChair(FurnitureType::Chair, 2, 1);
   manager->LoadData(FurnitureType::Chair);
   EXPECT_FALSE(manager->furnitures[0].barberShopData.furnituresPlacing[2].haveFurniture) << "reloaded from the file";
+
+  // A design number that only an update brought in is not rebuilt.
+  manager->UpdateChair(FurnitureType::Chair, 0, 5);
+  TestLog::ExpectError("BarberShopManager::Initializaion: missing scene reference, Chair design 5");
+  size_t before = Placed(manager, FurnitureType::Chair).size();
+  manager->Initializaion();
+  EXPECT_EQ(Placed(manager, FurnitureType::Chair).size(), before + 2);
 }
 
 TEST_F(ShopLayoutTest, FailedWriteIsAnError) {
