@@ -3,19 +3,13 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
 
-/// The game's world with physics, stepped one physics step per frame.
+/// The game's world, stepped one physics step per frame, with object helpers.
 class GameplayTest : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    // Until the engine's set-up installs physics with the other systems.
-    if (!world->GetSystem<eng::PhysicsWorld>()) world->AddSystem<eng::PhysicsWorld>();
-  }
   /// Frames of exactly one physics step (0.02 s) each.
   void Step(int steps = 1) {
     for (int i = 0; i < steps; ++i) world->Frame(world->settings().fixedDeltaTime);

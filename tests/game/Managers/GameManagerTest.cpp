@@ -12,6 +12,7 @@
 #include "kits/minimap/WaypointGraph.h"
 #include "kits/vcam/VirtualCamera.h"
 #include "tests/game/GameplayTest.h"
+#include "tests/game/Managers/HudRig.h"
 
 namespace {
 
@@ -251,6 +252,28 @@ TEST_F(ShaverDragTest, ReleasedToolReturnsToRestOverAFifthOfASecond) {
   EXPECT_GT(glm::length(gm->shaverSet->transform()->localPosition()), 0.0f);
   Step(6);
   ExpectNear(gm->shaverSet->transform()->localPosition(), {0, 0, 0});
+}
+
+TEST_F(GameManagerTest, ToolKeyShowsTheShaverAndReleasingItSendsItBack) {
+  test::HudRig rig(*world);
+  rig.Load();
+  Step();
+  auto* shaver = rig.gm->shaverSet.Get();
+  EXPECT_FALSE(rig.ui->toolPressed);
+  EXPECT_FALSE(shaver->activeSelf());
+
+  Input().SetKey(eng::KeyCode::F, true);
+  Step();
+  EXPECT_TRUE(rig.ui->toolPressed);
+  EXPECT_TRUE(shaver->activeSelf());
+  shaver->transform()->SetLocalPosition({1, 1, 1});
+
+  Input().SetKey(eng::KeyCode::F, false);
+  Step();
+  EXPECT_FALSE(rig.ui->toolPressed);
+  EXPECT_FALSE(shaver->activeSelf());
+  Step(11);
+  ExpectNear(shaver->transform()->localPosition(), {0, 0, 0});
 }
 
 }  // namespace
