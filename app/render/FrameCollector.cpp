@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Highlights.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kits/highlight/HighlightEffect.h"
 
 namespace app {
 
@@ -38,14 +38,10 @@ void AddQuad(std::vector<ColorVertex>& out, const ColorVertex (&v)[4]) {
   out.insert(out.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
-/// Rim of the nearest highlighted object at or above o.
-eng::Color RimOf(const eng::SceneObject& o, const std::unordered_map<const eng::SceneObject*, eng::Color>& rims) {
-  if (rims.empty()) return eng::Colors::Clear;
-  for (const eng::Transform* t = o.transform(); t; t = t->parent()) {
-    auto it = rims.find(t->gameObject());
-    if (it != rims.end()) return it->second;
-  }
-  return eng::Colors::Clear;
+/// Rim of a renderer the highlight effects outline, else none.
+eng::Color RimOf(const eng::Renderer& r, const std::unordered_map<const eng::Renderer*, eng::Color>& rims) {
+  auto it = rims.find(&r);
+  return it != rims.end() ? it->second : eng::Colors::Clear;
 }
 
 void AddSubMeshes(RenderFrame& frame, const eng::Renderer& r, const eng::MeshPtr& mesh, const eng::Mat4& model,
@@ -199,19 +195,19 @@ void FrameCollector::Collect(RenderFrame& frame) {
 }
 
 void FrameCollector::CollectMeshes(RenderFrame& frame) {
-  std::unordered_map<const eng::SceneObject*, eng::Color> rims;
-  for (const auto& e : eng::Highlights::Live()) rims[e.object.Get()] = e.rim;
+  std::unordered_map<const eng::Renderer*, eng::Color> rims;
+  for (const kit::HighlightedRenderer& h : kit::HighlightEffect::ActiveTargets()) rims[h.renderer] = h.color;
 
   for (eng::MeshRenderer* r : eng::RenderList<eng::MeshRenderer>::Live()) {
     eng::MeshPtr mesh = r->mesh();
     if (!mesh || mesh->Empty()) continue;
-    AddSubMeshes(frame, *r, mesh, r->transform()->LocalToWorld(), RimOf(*r->gameObject(), rims), false);
+    AddSubMeshes(frame, *r, mesh, r->transform()->LocalToWorld(), RimOf(*r, rims), false);
   }
   std::unordered_set<const eng::SkinnedMeshRenderer*> seen;
   for (eng::SkinnedMeshRenderer* r : eng::RenderList<eng::SkinnedMeshRenderer>::Live()) {
     if (!r->sharedMesh || r->sharedMesh->Empty()) continue;
     seen.insert(r);
-    const eng::Color rim = RimOf(*r->gameObject(), rims);
+    const eng::Color rim = RimOf(*r, rims);
     const eng::Transform* t = r->transform();
     if (r->sharedMesh->boneWeights.empty() || r->bones.empty()) {
       AddSubMeshes(frame, *r, r->sharedMesh, t->LocalToWorld(), rim, false);

@@ -106,17 +106,16 @@ class SceneObject final : public Object {
 
 template <class F>
 void SceneObject::VisitSubtree(bool includeInactive, F&& f) const {
-  if (!includeInactive && !activeInHierarchyFlag) return;
-  if (!f(*this)) return;
-  for (int i = 0; i < transformPtr->childCount(); ++i) {
-    Transform* child = transformPtr->GetChild(i);
-    if (!child) continue;
-    bool keepGoing = true;
-    child->gameObject()->VisitSubtree(includeInactive, [&](const SceneObject& o) {
-      keepGoing = f(o);
-      return keepGoing;
-    });
-    if (!keepGoing) return;
+  // Depth-first with an explicit stack: a recursive template would instantiate without end.
+  std::vector<const SceneObject*> stack{this};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !o->activeInHierarchyFlag) continue;
+    if (!f(*o)) return;
+    for (int i = o->transformPtr->childCount(); i-- > 0;) {
+      if (Transform* child = o->transformPtr->GetChild(i)) stack.push_back(child->gameObject());
+    }
   }
 }
 

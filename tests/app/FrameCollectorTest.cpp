@@ -1,7 +1,7 @@
 #include "app/render/FrameCollector.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Highlights.h"
+#include "kits/highlight/HighlightEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFactory.h"
@@ -16,10 +16,6 @@ namespace {
 
 class FrameCollectorTest : public test::WorldTest {
  protected:
-  void TearDown() override {
-    eng::Highlights::Clear();
-    WorldTest::TearDown();
-  }
   eng::Camera* AddCamera(const char* name, float depth, eng::CameraClearFlags clear, eng::ViewRect rect = {}) {
     auto* c = world->CreateObject(name)->AddComponent<eng::Camera>();
     c->depth = depth;
@@ -104,25 +100,27 @@ TEST_F(FrameCollectorTest, SpriteMaterialSamplesItsRectAndBlends) {
   EXPECT_FALSE(s.lit);
 }
 
-TEST_F(FrameCollectorTest, HighlightRimReachesRenderersBelowTheListedObject) {
+TEST_F(FrameCollectorTest, HighlightRimReachesRenderersBelowTheHighlightedTarget) {
   auto* parent = AddMesh("Chair", eng::MeshFactory::Box());
   auto* child = AddMesh("Cushion", eng::MeshFactory::Box());
   auto* other = AddMesh("Table", eng::MeshFactory::Box());
   child->transform()->SetParent(parent->transform());
   const eng::Color rim{1, 0.8f, 0, 0.7f};
-  eng::Highlights::Set(parent->gameObject(), rim);
+  auto* effect = world->CreateObject("Highlight")->AddComponent<kit::HighlightEffect>();
+  effect->outlineColor = rim;
+  effect->highlighted = true;
+  effect->target = parent->gameObject();
   collector.Collect(frame);
   ASSERT_EQ(frame.meshes.size(), 3u);
   EXPECT_EQ(frame.meshes[0].rim, rim);
   EXPECT_EQ(frame.meshes[1].rim, rim);
   EXPECT_EQ(frame.meshes[2].rim.a, 0);
 
-  eng::Highlights::Set(other->gameObject(), rim);
+  effect->target = other->gameObject();
   world->Destroy(parent->gameObject());
   collector.Collect(frame);
   ASSERT_EQ(frame.meshes.size(), 1u);
   EXPECT_EQ(frame.meshes[0].rim, rim);
-  EXPECT_EQ(eng::Highlights::Live().size(), 1u) << "the destroyed object left the set";
 }
 
 TEST_F(FrameCollectorTest, BrightestDirectionalLightLightsTheFrame) {

@@ -13,7 +13,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Highlights.h"
+#include "kits/highlight/HighlightEffect.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/InputField.h"
@@ -61,7 +61,6 @@ class WindowRenderTest : public ::testing::Test {
   }
   void TearDown() override {
     eng::QualitySettings::SetQualityLevel(2);
-    eng::Highlights::Clear();
     eng::DataFolder::ClearOverride();
   }
 
@@ -224,7 +223,10 @@ TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
   const eng::Vec3 plain = Render(1).At(edge);
   auto* cube = app.World().FindObject("Cube");
   ASSERT_NE(cube, nullptr);
-  eng::Highlights::Set(cube, {1, 1, 0, 1});
+  auto* effect = cube->AddComponent<kit::HighlightEffect>();
+  effect->outlineColor = {1, 1, 0, 1};
+  effect->highlighted = true;
+  effect->target = cube;
   const eng::Vec3 outlined = Render(1).At(edge);
   ExpectNear(plain, {0.5f, 0.5f, 0.45f}, 0.1f, "grey ground there before");
   ExpectNear(outlined, {1, 1, 0}, 0.2f, "the yellow outline around the cube");

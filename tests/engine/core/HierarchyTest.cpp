@@ -70,3 +70,26 @@ TEST_F(HierarchyTest, DestroyingAParentTakesItsChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Marker : eng::Component {};
+
+TEST_F(HierarchyTest, ComponentsInChildrenAreFoundDepthFirstAndInactiveOnesOnlyWhenAsked) {
+  auto* root = world->CreateObject("root");
+  auto* a = world->CreateObject("a");
+  auto* a1 = world->CreateObject("a1");
+  auto* b = world->CreateObject("b");
+  a->transform()->SetParent(root->transform());
+  a1->transform()->SetParent(a->transform());
+  b->transform()->SetParent(root->transform());
+  auto* m1 = a1->AddComponent<Marker>();
+  auto* m2 = b->AddComponent<Marker>();
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(), m1);
+  EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{m1, m2}));
+  a->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Marker>(), m2);
+  EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+}
+
+}  // namespace
