@@ -62,10 +62,21 @@ class GameManager : public eng::Component {
   void OnLateFrame() override;
 
   void DraggingObject();
+  /// The shaver drag on the given layers, with its own hit record; the HUD's drag shares it.
+  void DragShaver(bool toolPressed, uint32_t layers, eng::RaycastHit& rayHit);
+  /// Sets the minimap route's destination, then shows the route to a live point or hides it.
   void HandleMinimapRoute(eng::Ref<eng::Transform> _dest);
+  /// Deactivates the object, gives it the point's world pose, activates it again.
   static void SpawnFunc(eng::SceneObject* _Obj, eng::Transform* _spawnPoin);
+  /// Asks for a rewarded video when the ad component exists, then credits 500 coins whatever it does.
   void AddCoins();
+  /// Crosshair red, action button hidden.
   void StopRay();
+  /// A usable look target: action button shown, crosshair green, highlight on. Returns
+  /// the highlight effect for the caller to aim, null when a reference is missing.
+  kit::HighlightEffect* ShowLookFeedback();
+  /// No usable look target: crosshair red, action button hidden, highlight off and without target.
+  void ClearLookFeedback();
 
   /// Appends a non-empty item; an empty one logs "Tried to enqueue a null item!".
   template <class T>
@@ -97,9 +108,13 @@ class GameManager : public eng::Component {
       if (_objects[i].IsEmpty()) _objects.erase(_objects.begin() + long(i));
     }
   }
+  /// Drops empty and destroyed entries, then parents the rest under parent keeping their world pose.
   void MakeParent(eng::Transform* parent, std::vector<eng::Ref<eng::SceneObject>>& objects);
 
  private:
+  /// The HUD's crosshair and action button for a look hit or none; false when a reference is missing.
+  bool SetHudLook(bool isHit);
+
   eng::RaycastHit hit;
 };
 
