@@ -1,21 +1,29 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/AppWorld.h"
+#include "app/script/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace app {
 
 int RunHeadless(const AppOptions& options) {
+  std::optional<std::vector<ScriptCommand>> script;
+  if (!options.script.empty() && !(script = LoadScript(options.script))) return 2;
   OpenDataFolder(options);
   eng::World world;
   PrepareWorld(world);
+  ScriptRunner* runner = script ? world.AddSystem<ScriptRunner>(std::move(*script)) : nullptr;
   const std::string scene = SceneToStart(options);
   if (!world.LoadScene(scene)) return 1;
-  world.RunFrames(options.frames < 0 ? 600 : options.frames);
+  if (runner) {
+    while (!runner->Finished()) world.RunFrames(1);
+  } else {
+    world.RunFrames(options.frames < 0 ? 600 : options.frames);
+  }
   world.Quit();
-  eng::Log::Info("Headless run done: " + std::to_string(options.frames) + " frames of " + scene);
-  return 0;
+  eng::Log::Info("Headless run done: " + std::to_string(world.clock().frameCount) + " frames of " + scene);
+  return runner && runner->Failures() > 0 ? 1 : 0;
 }
 
 }  // namespace app

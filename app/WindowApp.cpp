@@ -10,6 +10,7 @@
 #include "app/render/SceneRenderer.h"
 #include "app/render/Screenshot.h"
 #include "app/render/UiPainter.h"
+#include "app/script/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -64,6 +65,8 @@ void WindowApp::Present() { window.Swap(); }
 bool WindowApp::Screenshot(const std::string& path) const { return WriteScreenshot(path, width, height); }
 
 int RunWindowed(const AppOptions& options) {
+  std::optional<std::vector<ScriptCommand>> script;
+  if (!options.script.empty() && !(script = LoadScript(options.script))) return 2;
   OpenDataFolder(options);
   const AppSettings settings = AppSettings::Load(eng::DataFolder::Path() / AppSettings::kFileName);
   WindowConfig config;
@@ -77,20 +80,32 @@ int RunWindowed(const AppOptions& options) {
     return 1;
   }
   eng::World& world = app.World();
+  // Added after the renderer, so that its screenshots see the frame drawn.
+  ScriptRunner* runner =
+      script ? world.AddSystem<ScriptRunner>(std::move(*script),
+                                             [&app](const std::string& file) { return app.Screenshot(file); })
+             : nullptr;
   if (!world.LoadScene(SceneToStart(options))) return 1;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   int code = 0;
   for (int frame = 1;; ++frame) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = float(double(now - last) / double(frequency));
+    // A script's waits count frames of the fixed frame time, as headless.
+    const float dt = runner ? world.settings().fixedFrameTime : float(double(now - last) / double(frequency));
     last = now;
     const bool running = app.Frame(dt);
-    const bool finalFrame = !running || (options.frames >= 0 && frame >= options.frames);
+    const bool done = runner ? runner->Finished() : options.frames >= 0 && frame >= options.frames;
+    const bool finalFrame = !running || done;
     if (finalFrame && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
     app.Present();
     if (finalFrame) break;
   }
+  if (runner && !runner->Finished()) {
+    eng::Log::Error("RunWindowed: the window was closed before the script ended");
+    code = 1;
+  }
+  if (runner && runner->Failures() > 0) code = 1;
   world.Quit();
   return code;
 }

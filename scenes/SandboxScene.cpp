@@ -1,5 +1,8 @@
 #include "scenes/SandboxScene.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -46,9 +49,14 @@ void BuildWidgets(eng::World& world) {
 
   auto* button = UiObject(world, "Button", panel, {12, 12}, {140, 40});
   auto* buttonImage = AddImage(button, {1, 0.6f, 0.2f});
-  button->AddComponent<eng::Button>()->targetGraphic = eng::Ref<eng::Graphic>(buttonImage);
-  AddText(UiObject(world, "Label", button, {0, 0}, {140, 40}), "Press", 20, eng::Colors::Black,
-          eng::TextAlignment::MiddleCenter);
+  auto* label = AddText(UiObject(world, "Label", button, {0, 0}, {140, 40}), "Press", 20, eng::Colors::Black,
+                        eng::TextAlignment::MiddleCenter);
+  auto* b = button->AddComponent<eng::Button>();
+  b->targetGraphic = eng::Ref<eng::Graphic>(buttonImage);
+  // Events run copies of their listeners, so the count lives outside the lambda.
+  b->onClick.AddBound([label = eng::Ref<eng::Text>(label), presses = std::make_shared<int>(0)] {
+    if (label) label->text = "Pressed " + std::to_string(++*presses);
+  });
 
   auto* toggle = UiObject(world, "Toggle", panel, {168, 17}, {30, 30});
   auto* box = AddImage(toggle, eng::Colors::White);

@@ -11,7 +11,8 @@ namespace scenes {
 
 /// A test scene for smoke runs of the engine and the renderer: a camera tagged
 /// "MainCamera", a sun with shadows, a ground plane, a lit cube, a line, a
-/// sprite and a few widgets. Tests look for the cube where these say.
+/// sprite and a few widgets. Tests look for the cube where these say. The button
+/// "Button" counts its clicks in its "Label": "Press", then "Pressed 1", "Pressed 2", ...
 inline constexpr const char* kSandboxScene = "Sandbox";
 inline constexpr eng::Vec3 kSandboxCameraPosition{0, 2.5f, -4};
 inline constexpr eng::Vec3 kSandboxCubePosition{0, 0.5f, 3};

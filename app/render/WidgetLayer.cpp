@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "app/render/UiPainter.h"
@@ -49,6 +51,24 @@ std::vector<Line> BreakLines(const std::string& text, const ImFont& font, float 
     start = stop + 1;
   }
   return lines;
+}
+
+/// An image turned about its centre: screen y points down here, so the engine's
+/// counter-clockwise angle turns the other way.
+void DrawRotatedImage(ImDrawList& list, const eng::UiDrawItem& item, UiPainter& painter, GpuCache& cache,
+                      ImVec2 topLeft, ImVec2 bottomRight) {
+  const ImVec2 c((topLeft.x + bottomRight.x) * 0.5f, (topLeft.y + bottomRight.y) * 0.5f);
+  const float hx = (bottomRight.x - topLeft.x) * 0.5f, hy = (bottomRight.y - topLeft.y) * 0.5f;
+  const float a = -glm::radians(item.rotation), ca = std::cos(a), sa = std::sin(a);
+  auto at = [&](float x, float y) { return ImVec2(c.x + x * ca - y * sa, c.y + x * sa + y * ca); };
+  const ImVec2 p1 = at(-hx, -hy), p2 = at(hx, -hy), p3 = at(hx, hy), p4 = at(-hx, hy);
+  if (!item.texture) {
+    list.AddQuadFilled(p1, p2, p3, p4, ToU32(item.color));
+    return;
+  }
+  list.AddImageQuad(painter.TextureId(item.texture, cache), p1, p2, p3, p4, ImVec2(item.uvMin.x, item.uvMax.y),
+                    ImVec2(item.uvMax.x, item.uvMax.y), ImVec2(item.uvMax.x, item.uvMin.y),
+                    ImVec2(item.uvMin.x, item.uvMin.y), ToU32(item.color));
 }
 
 void DrawText(ImDrawList& list, const eng::UiDrawItem& item, const UiPainter& painter, int screenHeight) {
@@ -106,7 +126,9 @@ void WidgetLayer::Draw(const std::vector<eng::UiDrawItem>& items, UiPainter& pai
     }
     const ImVec2 topLeft(item.rect.min.x, float(screenHeight) - item.rect.max.y);
     const ImVec2 bottomRight(item.rect.max.x, float(screenHeight) - item.rect.min.y);
-    if (!item.texture) {
+    if (item.rotation != 0) {
+      DrawRotatedImage(list, item, painter, cache, topLeft, bottomRight);
+    } else if (!item.texture) {
       list.AddRectFilled(topLeft, bottomRight, ToU32(item.color));
     } else {
       // Engine uvs start at the bottom like GL's; ImGui's corners are top left and bottom right.

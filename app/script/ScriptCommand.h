@@ -1,20 +1,56 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
-/// One line of an input script (see README, "Scripted runs").
-struct ScriptCommand {
-  int line = 0;
-  std::string verb;                ///< e.g. "wait", "press", "expect-pref"
-  std::vector<std::string> args;   ///< whitespace-separated words after the verb
-  std::string rest;                ///< everything after the verb, trimmed (texts with spaces)
+enum class ScriptVerb {
+  Wait,
+  Frames,
+  Press,
+  Key,
+  Axis,
+  Button,
+  Pointer,
+  PointerAt,
+  Face,
+  Teleport,
+  SetPref,
+  ExpectPref,
+  ExpectPrefIn,
+  ExpectLog,
+  ExpectText,
+  ExpectActive,
+  ExpectExists,
+  WaitUntilExists,
+  Screenshot,
+  Log,
 };
 
-/// Parses a script; comments start with '#', blank lines are skipped.
-/// Unknown verbs and missing arguments are reported with their line number.
+/// One line of an input script (see README, "Scripted runs"), checked: numbers,
+/// key names, levels and flags in args are well formed.
+struct ScriptCommand {
+  int line = 0;
+  ScriptVerb verb = ScriptVerb::Log;
+  std::string source;             ///< the line as written, trimmed (for messages)
+  std::vector<std::string> args;  ///< the words after the verb; "double quotes" hold a name with spaces
+  std::string text;               ///< the trailing free text (log, expect-log, expect-text, set-pref's value, screenshot's file)
+};
+
+/// Parses a script; comments start with '#', blank lines are skipped. Each bad
+/// line adds an error naming its line number and is left out.
 std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<std::string>& errors);
+/// Reads and parses a script file; nothing (each error logged) when it cannot be read or has a bad line.
+std::optional<std::vector<ScriptCommand>> LoadScript(const std::filesystem::path& file);
+
+/// A whole decimal number ("12", "-3"), nothing otherwise.
+std::optional<int> ParseInt(std::string_view word);
+/// A decimal number ("0.5", "-2", "1e3"), nothing otherwise.
+std::optional<float> ParseNumber(std::string_view word);
+/// Whole numbers separated by commas without spaces ("1,2,3"), nothing otherwise.
+std::optional<std::vector<int>> ParseIntList(std::string_view word);
 
 }  // namespace app

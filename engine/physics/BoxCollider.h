@@ -7,9 +7,9 @@ namespace eng {
 class BoxCollider final : public Collider {
  public:
   Vec3 center() const { return centerValue; }
-  void SetCenter(Vec3 value);
+  void SetCenter(Vec3 value) { Configure(centerValue, value); }
   Vec3 size() const { return sizeValue; }
-  void SetSize(Vec3 value);
+  void SetSize(Vec3 value) { Configure(sizeValue, value); }
 
  private:
   std::unique_ptr<ColliderShape> BuildShape(Vec3 scale) const override;

@@ -4,26 +4,6 @@
 
 namespace eng {
 
-void CapsuleCollider::SetCenter(Vec3 value) {
-  centerValue = value;
-  ConfigurationChanged();
-}
-
-void CapsuleCollider::SetRadius(float value) {
-  radiusValue = value;
-  ConfigurationChanged();
-}
-
-void CapsuleCollider::SetHeight(float value) {
-  heightValue = value;
-  ConfigurationChanged();
-}
-
-void CapsuleCollider::SetDirection(CapsuleDirection value) {
-  directionValue = value;
-  ConfigurationChanged();
-}
-
 std::unique_ptr<ColliderShape> CapsuleCollider::BuildShape(Vec3 scale) const {
   Vec3 a = glm::abs(scale);
   int axis = int(directionValue);

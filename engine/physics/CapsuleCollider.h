@@ -12,13 +12,13 @@ enum class CapsuleDirection { X, Y, Z };
 class CapsuleCollider final : public Collider {
  public:
   Vec3 center() const { return centerValue; }
-  void SetCenter(Vec3 value);
+  void SetCenter(Vec3 value) { Configure(centerValue, value); }
   float radius() const { return radiusValue; }
-  void SetRadius(float value);
+  void SetRadius(float value) { Configure(radiusValue, value); }
   float height() const { return heightValue; }
-  void SetHeight(float value);
+  void SetHeight(float value) { Configure(heightValue, value); }
   CapsuleDirection direction() const { return directionValue; }
-  void SetDirection(CapsuleDirection value);
+  void SetDirection(CapsuleDirection value) { Configure(directionValue, value); }
 
  private:
   std::unique_ptr<ColliderShape> BuildShape(Vec3 scale) const override;

@@ -96,21 +96,6 @@ CharacterController::CharacterController(const CharacterController& other)
       radiusValue(other.radiusValue),
       heightValue(other.heightValue) {}
 
-void CharacterController::SetCenter(Vec3 value) {
-  centerValue = value;
-  ConfigurationChanged();
-}
-
-void CharacterController::SetRadius(float value) {
-  radiusValue = value;
-  ConfigurationChanged();
-}
-
-void CharacterController::SetHeight(float value) {
-  heightValue = value;
-  ConfigurationChanged();
-}
-
 std::unique_ptr<ColliderShape> CharacterController::BuildShape(Vec3 scale) const {
   Vec3 a = glm::abs(scale);
   float r = std::max(0.0f, radiusValue) * std::max(a.x, a.z);

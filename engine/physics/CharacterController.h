@@ -11,7 +11,9 @@ constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
   return CollisionFlags(uint32_t(a) | uint32_t(b));
 }
 /// Whether the set holds every bit of flag.
-constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) { return (uint32_t(set) & uint32_t(flag)) == uint32_t(flag); }
+constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) {
+  return (uint32_t(set) & uint32_t(flag)) == uint32_t(flag);
+}
 
 /// An upright capsule moved by Move with collide-and-slide against the
 /// non-trigger colliders whose layers touch its own, stepping up ledges of up
@@ -33,12 +35,12 @@ class CharacterController final : public Collider {
   CollisionFlags collisionFlags() const { return flags; }
 
   Vec3 center() const { return centerValue; }
-  void SetCenter(Vec3 value);
+  void SetCenter(Vec3 value) { Configure(centerValue, value); }
   float radius() const { return radiusValue; }
-  void SetRadius(float value);
+  void SetRadius(float value) { Configure(radiusValue, value); }
   /// Full height including both caps.
   float height() const { return heightValue; }
-  void SetHeight(float value);
+  void SetHeight(float value) { Configure(heightValue, value); }
   float stepOffset = 0.3f;
   /// Gap kept between the capsule and what it touches; contacts within it count.
   float skinWidth = 0.08f;

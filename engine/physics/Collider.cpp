@@ -21,18 +21,14 @@ void Collider::OnDisable() {
 }
 
 void Collider::SetTrigger(bool value) {
-  if (trigger == value) return;
-  trigger = value;
-  ConfigurationChanged();
+  if (trigger != value) Configure(trigger, value);
 }
 
 void Collider::ConfigurationChanged() {
   if (runtime) runtime->scene->Rebuild(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  return runtime && runtime->body ? runtime->body->rigidbody : nullptr;
-}
+Rigidbody* Collider::attachedRigidbody() const { return runtime && runtime->body ? runtime->body->rigidbody : nullptr; }
 
 Bounds Collider::bounds() const {
   if (!runtime || !runtime->inQuery) return {};

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
-#include "engine/physics/Bounds.h"
+#include "engine/render/Bounds.h"
 
 namespace eng {
 
@@ -36,13 +36,18 @@ class Collider : public Component {
   void OnDisable() override;
 
  protected:
-  /// Rebuilds the shape after a configuration change (takes effect at once).
-  void ConfigurationChanged();
+  /// Sets a shape setting; the shape is rebuilt at once.
+  template <class T>
+  void Configure(T& field, T value) {
+    field = value;
+    ConfigurationChanged();
+  }
 
  private:
   friend class PhysicsScene;
   friend class TriggerTracker;
   friend class CharacterController;
+  void ConfigurationChanged();
   /// The shape at the given world scale, null when it cannot be built (logged by the collider).
   virtual std::unique_ptr<ColliderShape> BuildShape(Vec3 scale) const = 0;
   /// Controllers stay upright, never join a body and count as a body themselves.

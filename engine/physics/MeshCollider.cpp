@@ -7,16 +7,6 @@ namespace eng {
 
 MeshCollider::MeshCollider(MeshPtr m, bool convex) : mesh(std::move(m)), convexValue(convex) {}
 
-void MeshCollider::SetSharedMesh(MeshPtr value) {
-  mesh = std::move(value);
-  ConfigurationChanged();
-}
-
-void MeshCollider::SetConvex(bool value) {
-  convexValue = value;
-  ConfigurationChanged();
-}
-
 std::unique_ptr<ColliderShape> MeshCollider::BuildShape(Vec3 scale) const {
   if (!mesh) return nullptr;
   auto s = std::make_unique<ColliderShape>();

@@ -13,9 +13,9 @@ class MeshCollider final : public Collider {
 
   const MeshPtr& sharedMesh() const { return mesh; }
   /// Takes the mesh's current contents; call again after editing the mesh.
-  void SetSharedMesh(MeshPtr value);
+  void SetSharedMesh(MeshPtr value) { Configure(mesh, std::move(value)); }
   bool convex() const { return convexValue; }
-  void SetConvex(bool value);
+  void SetConvex(bool value) { Configure(convexValue, value); }
 
  private:
   std::unique_ptr<ColliderShape> BuildShape(Vec3 scale) const override;

@@ -31,8 +31,7 @@ Transform* RaycastHit::transform() const {
   return c ? c->transform() : nullptr;
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                      QueryTriggers triggers) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
   PhysicsWorld* w = System("Raycast");
   if (!w) hit = {};
   return w && w->Raycast(ray, &hit, maxDistance, layerMask, triggers);
@@ -49,8 +48,7 @@ bool Physics::CheckSphere(Vec3 center, float radius, uint32_t layerMask, QueryTr
   return w && !w->OverlapSphere(center, radius, layerMask, triggers).empty();
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask,
-                                              QueryTriggers triggers) {
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, QueryTriggers triggers) {
   PhysicsWorld* w = System("OverlapSphere");
   return w ? w->OverlapSphere(center, radius, layerMask, triggers) : std::vector<Collider*>{};
 }

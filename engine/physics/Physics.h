@@ -36,7 +36,8 @@ class Physics {
  public:
   /// Closest hit along the ray within maxDistance on the mask's layers.
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance,
-                      uint32_t layerMask = Layers::kDefaultRaycastMask, QueryTriggers triggers = QueryTriggers::Collide);
+                      uint32_t layerMask = Layers::kDefaultRaycastMask,
+                      QueryTriggers triggers = QueryTriggers::Collide);
   /// Every collider the ray hits (its closest hit each), nearest first.
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance,
                                             uint32_t layerMask = Layers::kDefaultRaycastMask,

@@ -4,16 +4,6 @@
 
 namespace eng {
 
-void SphereCollider::SetCenter(Vec3 value) {
-  centerValue = value;
-  ConfigurationChanged();
-}
-
-void SphereCollider::SetRadius(float value) {
-  radiusValue = value;
-  ConfigurationChanged();
-}
-
 std::unique_ptr<ColliderShape> SphereCollider::BuildShape(Vec3 scale) const {
   Vec3 a = glm::abs(scale);
   auto s = std::make_unique<ColliderShape>();

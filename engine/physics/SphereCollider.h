@@ -7,9 +7,9 @@ namespace eng {
 class SphereCollider final : public Collider {
  public:
   Vec3 center() const { return centerValue; }
-  void SetCenter(Vec3 value);
+  void SetCenter(Vec3 value) { Configure(centerValue, value); }
   float radius() const { return radiusValue; }
-  void SetRadius(float value);
+  void SetRadius(float value) { Configure(radiusValue, value); }
 
  private:
   std::unique_ptr<ColliderShape> BuildShape(Vec3 scale) const override;

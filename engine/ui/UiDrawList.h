@@ -36,6 +36,10 @@ struct UiDrawItem {
   /// (counted over the runs' text, in characters); -1 otherwise.
   int caretIndex = -1;
 
+  /// Images: turn about the rect's centre in degrees, counter-clockwise (the widget
+  /// object's own local z angle; hit-testing ignores it).
+  float rotation = 0;
+
   /// The state of the widget whose target graphic this is (Normal for plain graphics).
   SelectableState state = SelectableState::Normal;
   Ref<SceneObject> object;

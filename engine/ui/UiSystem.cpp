@@ -209,6 +209,10 @@ void UiSystem::AddItem(const Node& node, const std::map<const Graphic*, TargetLo
   UiDrawItem item;
   item.object = node.object;
   item.rect = node.frame.rect();
+  if (const SceneObject* o = node.object) {
+    float z = o->transform()->localEulerAngles().z;
+    item.rotation = z > 180 ? z - 360 : z;
+  }
   Color tint = Colors::White;
   if (auto it = targets.find(g); it != targets.end()) {
     item.state = it->second.state;

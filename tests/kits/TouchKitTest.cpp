@@ -110,4 +110,20 @@ TEST_F(TouchKitTest, TheInputStateIsFedFromTheRig) {
   EXPECT_EQ(state->move, Vec2(0.3f, 0));
 }
 
+TEST_F(TouchKitTest, AScriptedAxisWinsUntilItIsLetGo) {
+  auto* state = world->CreateObject("Player")->AddComponent<kit::FirstPersonInputState>();
+  input->TouchDown(1, {150, 50});  // stick pulled fully down
+  TouchInput::SetScriptedAxis("Vertical", 0.25f);
+  TouchInput::SetScriptedAxis("Sprint", 1);
+  world->RunFrames(1);
+  EXPECT_EQ(state->move, Vec2(0, 0.25f));
+  EXPECT_TRUE(state->sprint);
+
+  TouchInput::SetScriptedAxis("Vertical", 0);
+  world->RunFrames(1);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), -1) << "let go: the rig is read again";
+  TouchInput::ClearScriptedAxes();
+  EXPECT_EQ(TouchInput::GetAxis("Sprint"), 0);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/SceneQueries.h"
 
 namespace eng {
 
@@ -103,9 +104,7 @@ bool PhysicsScene::LayersTouch(int a, int b) const {
   return (touchMasks[size_t(a)] >> b) & 1u;
 }
 
-uint32_t PhysicsScene::TouchMask(int layer) const {
-  return layer >= 0 && layer < 32 ? touchMasks[size_t(layer)] : 0u;
-}
+uint32_t PhysicsScene::TouchMask(int layer) const { return layer >= 0 && layer < 32 ? touchMasks[size_t(layer)] : 0u; }
 
 void PhysicsScene::SetLayersTouch(int a, int b, bool touch) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32 || LayersTouch(a, b) == touch) return;
@@ -338,6 +337,8 @@ void PhysicsScene::Remove(Rigidbody& rigidbody) {
   auto leaving = std::move(rigidbody.runtime);
   for (ColliderRuntime* rt : attached) {
     rt->body = nullptr;
+    // Colliders going with the body leave at their own disable step; the others become static or join an ancestor.
+    if (!rt->collider->IsAlive()) continue;
     Rebind(*rt);
     if (!rt->inQuery && rt->shape.shape) Insert(*rt);
   }
@@ -482,32 +483,15 @@ void PhysicsScene::WriteBack() {
 
 std::vector<PhysicsScene::Overlap> PhysicsScene::TriggerOverlaps() {
   queryWorld->computeOverlappingPairs();
-  btOverlappingPairCache* cache = queryWorld->getPairCache();
-  btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
-  btManifoldArray manifolds;
-  // Points kept from earlier steps would describe old poses: every step measures afresh.
-  for (int i = 0; i < pairs.size(); ++i) {
-    if (!pairs[i].m_algorithm) continue;
-    manifolds.resize(0);
-    pairs[i].m_algorithm->getAllContactManifolds(manifolds);
-    for (int m = 0; m < manifolds.size(); ++m) manifolds[m]->clearManifold();
-  }
-  queryDispatcher->dispatchAllCollisionPairs(cache, queryWorld->getDispatchInfo(), queryDispatcher.get());
+  btBroadphasePairArray& pairs = queryWorld->getPairCache()->getOverlappingPairArray();
+  SceneQueries queries(*this);
   std::vector<Overlap> out;
   for (int i = 0; i < pairs.size(); ++i) {
-    if (!pairs[i].m_algorithm) continue;
-    manifolds.resize(0);
-    pairs[i].m_algorithm->getAllContactManifolds(manifolds);
-    bool touching = false;
-    for (int m = 0; m < manifolds.size() && !touching; ++m) {
-      for (int p = 0; p < manifolds[m]->getNumContacts() && !touching; ++p) {
-        touching = manifolds[m]->getContactPoint(p).getDistance() <= 0;
-      }
-    }
-    if (!touching) continue;
-    ColliderRuntime& a = RuntimeOf(*static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-    ColliderRuntime& b = RuntimeOf(*static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-    if (a.collider->IsAlive() && b.collider->IsAlive()) out.push_back({&a, &b});
+    auto* a = static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    ColliderRuntime& ra = RuntimeOf(*a);
+    ColliderRuntime& rb = RuntimeOf(*b);
+    if (ra.collider->IsAlive() && rb.collider->IsAlive() && queries.Touching(*a, *b)) out.push_back({&ra, &rb});
   }
   return out;
 }

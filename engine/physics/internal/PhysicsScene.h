@@ -21,9 +21,9 @@ enum class ObjectKind : int { Collider = 1, Body = 2 };
 struct ColliderRuntime {
   PhysicsScene* scene = nullptr;
   Collider* collider = nullptr;
-  uint64_t serial = 0;  ///< new for every registration, so re-enabling starts overlaps afresh
-  size_t index = 0;     ///< in PhysicsScene::colliders
-  ColliderShape shape;  ///< no shape while scaled to 0 or refused
+  uint64_t serial = 0;      ///< new for every registration, so re-enabling starts overlaps afresh
+  size_t index = 0;         ///< in PhysicsScene::colliders
+  ColliderShape shape;      ///< no shape while scaled to 0 or refused
   btCollisionObject query;  ///< in the query world: rays, overlaps, sweeps and trigger pairs
   btCollisionObject fixed;  ///< in the dynamics world, for solid colliders without a body and controllers
   BodyRuntime* body = nullptr;
@@ -44,7 +44,7 @@ struct ColliderRuntime {
 struct BodyRuntime {
   PhysicsScene* scene = nullptr;
   Rigidbody* rigidbody = nullptr;
-  size_t index = 0;  ///< in PhysicsScene::bodies
+  size_t index = 0;                 ///< in PhysicsScene::bodies
   btCompoundShape compound{false};  ///< the solid colliders attached
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderRuntime*> colliders;  ///< every attached collider, triggers too
@@ -139,6 +139,9 @@ class PhysicsScene {
   void WakeBodiesNear(const btCollisionObject& object);
   void RefilterAll();
 
+  // The filters outlive the worlds that call them.
+  QueryPairFilter queryFilter;
+  DynamicsPairFilter dynamicsFilter;
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<btCollisionDispatcher> queryDispatcher;
   std::unique_ptr<btDbvtBroadphase> queryBroadphase;
@@ -147,8 +150,6 @@ class PhysicsScene {
   std::unique_ptr<btDbvtBroadphase> dynamicsBroadphase;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamicsWorld;
-  QueryPairFilter queryFilter;
-  DynamicsPairFilter dynamicsFilter;
   std::array<uint32_t, 32> touchMasks;
   std::vector<ColliderRuntime*> colliders;
   std::vector<BodyRuntime*> bodies;

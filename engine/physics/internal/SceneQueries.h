@@ -27,11 +27,14 @@ class SceneQueries {
     btVector3 normal;  ///< out of the other shape, towards the probe
     float distance;    ///< negative when penetrating
   };
-  /// Touching and penetrating contacts of a shape placed at a pose.
-  std::vector<Contact> Contacts(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) const;
-  /// Colliders touching the shape, in creation order, each once.
+  /// Touching and penetrating contacts of a shape placed at a pose, with their depths.
+  std::vector<Contact> Contacts(const btCollisionShape& shape, const btTransform& pose,
+                                const QueryFilter& filter) const;
+  /// Colliders touching the shape, in creation order.
   std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose,
                                  const QueryFilter& filter) const;
+  /// Whether two placed objects' shapes touch or overlap.
+  bool Touching(btCollisionObject& a, btCollisionObject& b) const;
 
   struct SweepHit {
     float fraction = 1;

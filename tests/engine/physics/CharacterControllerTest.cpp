@@ -128,8 +128,8 @@ TEST_F(CharacterControllerTest, VelocityIsZeroWhenTheFrameTookNoTime) {
 TEST_F(CharacterControllerTest, ClimbsSlopesUpToItsSlopeLimit) {
   for (float degrees : {30.0f, 60.0f}) {
     // A long plank tilted about z, rising towards +x from x = 2.
-    auto* ramp = Box("ramp", {2 + 5 * std::cos(glm::radians(degrees)), 5 * std::sin(glm::radians(degrees)), 0},
-                     {10, 0.2f, 4});
+    auto* ramp =
+        Box("ramp", {2 + 5 * std::cos(glm::radians(degrees)), 5 * std::sin(glm::radians(degrees)), 0}, {10, 0.2f, 4});
     ramp->transform()->SetRotation(eng::Euler(0, 0, degrees));
     auto* w = Player({0, 0, 0}, {2, -2, 0});
     Step(100);

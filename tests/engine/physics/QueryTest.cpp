@@ -19,10 +19,10 @@ using eng::Vec3;
 /// A closed unit cube, faces wound so their cross-product normals point outwards.
 eng::MeshPtr CubeMesh() {
   auto mesh = std::make_shared<eng::Mesh>();
-  for (int i = 0; i < 8; ++i) mesh->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
-  mesh->SetTriangles({0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                      2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5},
-                     0);
+  for (int i = 0; i < 8; ++i)
+    mesh->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+  mesh->SetTriangles(
+      {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5}, 0);
   return mesh;
 }
 
@@ -38,6 +38,9 @@ TEST_F(QueryTest, RayHitsTriggersUnlessAskedNotAndSkipsDisabledColliders) {
   EXPECT_EQ(RayZ({0, 0, 0}, Layers::kAll, QueryTriggers::Ignore), "wall");
   off->SetEnabled(true);
   EXPECT_EQ(RayZ({0, 0, 0}, Layers::kAll, QueryTriggers::Ignore), "off");
+  std::string all;
+  for (const auto& hit : Physics::RaycastAll({{0, 0, 0}, {0, 0, 1}}, 10)) all += hit.collider->name() + " ";
+  EXPECT_EQ(all, "trigger off wall ");
 }
 
 TEST_F(QueryTest, HitReportsPointNormalDistanceAndTheBodysTransform) {
@@ -68,7 +71,8 @@ TEST_F(QueryTest, RayNeverReportsAColliderItStartsInside) {
   const Case cases[] = {
       {"box", [](eng::SceneObject* o) { o->AddComponent<eng::BoxCollider>(); }},
       {"sphere", [](eng::SceneObject* o) { o->AddComponent<eng::SphereCollider>(); }},
-      {"capsule", [](eng::SceneObject* o) { o->AddComponent<eng::CapsuleCollider>()->SetDirection(eng::CapsuleDirection::Z); }},
+      {"capsule",
+       [](eng::SceneObject* o) { o->AddComponent<eng::CapsuleCollider>()->SetDirection(eng::CapsuleDirection::Z); }},
       {"convex mesh", [](eng::SceneObject* o) { o->AddComponent<eng::MeshCollider>(CubeMesh(), true); }},
       {"triangle mesh", [](eng::SceneObject* o) { o->AddComponent<eng::MeshCollider>(CubeMesh(), false); }},
   };

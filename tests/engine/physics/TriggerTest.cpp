@@ -56,32 +56,34 @@ TEST_F(TriggerTest, EnterOnceStayEveryLaterStepExitOnceOnLeaving) {
 }
 
 TEST_F(TriggerTest, OnlyPairsWithATriggerAndABodyWhoseLayersTouchReport) {
-  struct Case {
-    const char* what;
-    std::function<void()> other;  // something placed over the zone at the origin
+  enum class Other { StaticSolid, StaticTrigger, Body, TriggerOnBody, BodyOnIgnoredLayer, Controller, DynamicSphere };
+  const struct {
+    Other other;
     bool reports;
-  };
+  } cases[] = {{Other::StaticSolid, false},  {Other::StaticTrigger, false},      {Other::Body, true},
+               {Other::TriggerOnBody, true}, {Other::BodyOnIgnoredLayer, false}, {Other::Controller, true},
+               {Other::DynamicSphere, true}};
   const int ghost = 12;
-  const Case cases[] = {
-      {"static solid", [&] { Box("other", {0, 0, 0}); }, false},
-      {"static trigger", [&] { Box("other", {0, 0, 0}, {1, 1, 1}, true); }, false},
-      {"body", [&] { Body("other", {0, 0, 0}); }, true},
-      {"trigger on a body", [&] { Body("other", {0, 0, 0}, true); }, true},
-      {"body on an ignored layer", [&] { Body("other", {0, 0, 0}, false, ghost); }, false},
-      {"character controller", [&] { Object("other", {0, 0, 0})->AddComponent<eng::CharacterController>(); }, true},
-      {"dynamic sphere", [&] {
-         auto* o = Object("other", {0, 0, 0});
-         o->AddComponent<eng::SphereCollider>();
-         o->AddComponent<eng::Rigidbody>()->SetUseGravity(false);
-       }, true},
-  };
   eng::Physics::IgnoreLayerCollision(ghost, eng::Layers::kDefault);
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     auto* zone = Zone("zone", {0, 0, 0});
-    c.other();
+    switch (c.other) {
+      case Other::StaticSolid: Box("other", {0, 0, 0}); break;
+      case Other::StaticTrigger: Box("other", {0, 0, 0}, {1, 1, 1}, true); break;
+      case Other::Body: Body("other", {0, 0, 0}); break;
+      case Other::TriggerOnBody: Body("other", {0, 0, 0}, true); break;
+      case Other::BodyOnIgnoredLayer: Body("other", {0, 0, 0}, false, ghost); break;
+      case Other::Controller: Object("other", {0, 0, 0})->AddComponent<eng::CharacterController>(); break;
+      case Other::DynamicSphere: {
+        auto* o = Object("other", {0, 0, 0});
+        o->AddComponent<eng::SphereCollider>();
+        o->AddComponent<eng::Rigidbody>()->SetUseGravity(false);
+        break;
+      }
+    }
     Step();
     Lines lines = Take();
-    EXPECT_EQ(!lines.empty() && lines.front() == "zone:Enter:other", c.reports) << c.what;
+    EXPECT_EQ(!lines.empty() && lines.front() == "zone:Enter:other", c.reports) << int(c.other);
     world->Destroy(zone->gameObject());
     world->Destroy(world->FindObject("other"));
   }
@@ -119,8 +121,13 @@ TEST_F(TriggerTest, HidingEndsOverlapsSilentlyAndShowingEntersAgain) {
       {"disable", [](eng::BoxCollider* b) { b->SetEnabled(false); }, [](eng::BoxCollider* b) { b->SetEnabled(true); }},
       {"deactivate", [](eng::BoxCollider* b) { b->gameObject()->SetActive(false); },
        [](eng::BoxCollider* b) { b->gameObject()->SetActive(true); }},
-      {"scale to 0", [](eng::BoxCollider* b) { b->transform()->SetLocalScale({1, 0, 1}); },
-       [](eng::BoxCollider* b) { b->transform()->SetLocalScale({1, 1, 1}); }},
+      {"scale to 0",
+       [](eng::BoxCollider* b) {
+         b->transform()->SetLocalScale({1, 0, 1});
+       },
+       [](eng::BoxCollider* b) {
+         b->transform()->SetLocalScale({1, 1, 1});
+       }},
       {"destroy", [](eng::BoxCollider* b) { eng::Destroy(b->gameObject()); }, nullptr},
   };
   for (const Case& c : cases) {

@@ -146,3 +146,17 @@ TEST_F(DrawListTest, WidgetStateTintsItsTargetGraphicAndAFocusedFieldShowsItsCar
 }
 
 }  // namespace
+
+namespace {
+
+using DrawListRotationTest = test::UiTest;
+
+TEST_F(DrawListRotationTest, AnImageCarriesItsObjectsOwnZAngle) {
+  auto* arrow = AddWidget<eng::Image>("Arrow", canvas, {100, 100}, {40, 40});
+  arrow->transform()->SetLocalEulerAngles({0, 0, -90});
+  auto items = ui->BuildDrawList();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NEAR(items[0].rotation, -90, 1e-3);
+}
+
+}  // namespace

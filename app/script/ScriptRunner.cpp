@@ -1,0 +1,274 @@
+#include "app/script/ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/io/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "kits/touch/TouchInput.h"
+
+namespace app {
+
+namespace {
+
+/// An active live object with the name, else an inactive one, else null.
+eng::SceneObject* FindNamed(const std::string& name) {
+  eng::World& world = eng::World::Current();
+  if (eng::SceneObject* active = world.FindObject(name)) return active;
+  for (eng::Transform* t : world.FindComponents<eng::Transform>(true)) {
+    if (t->gameObject()->name == name) return t->gameObject();
+  }
+  return nullptr;
+}
+
+/// v without its part along the unit axis.
+eng::Vec3 Flatten(eng::Vec3 v, eng::Vec3 axis) { return v - axis * glm::dot(v, axis); }
+
+/// Turns the body about its up axis until its forward points at the point's side,
+/// and points its camera target (if it has one) straight at the point.
+void Face(eng::Transform& body, eng::Vec3 point) {
+  const eng::Vec3 up = body.up();
+  const eng::Vec3 to = Flatten(point - body.position(), up);
+  const eng::Vec3 forward = Flatten(body.forward(), up);
+  if (glm::length(to) > 1e-4f && glm::length(forward) > 1e-4f) {
+    const float degrees =
+        glm::degrees(std::atan2(glm::dot(glm::cross(forward, to), up), glm::dot(forward, to)));
+    body.RotateAround(up, degrees);
+  }
+  if (eng::Transform* target = body.Find(ScriptRunner::kCameraTargetName)) target->LookAt(point, up);
+}
+
+const char* LevelName(eng::LogLevel level) {
+  switch (level) {
+    case eng::LogLevel::Info: return "info";
+    case eng::LogLevel::Warning: return "warning";
+    case eng::LogLevel::Error: return "error";
+  }
+  return "";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScreenshotFn screenshot)
+    : commands(std::move(commands)), screenshot(std::move(screenshot)) {
+  eng::Log::AddSink(this);
+}
+
+ScriptRunner::~ScriptRunner() {
+  eng::Log::RemoveSink(this);
+  kit::TouchInput::ClearScriptedAxes();
+}
+
+void ScriptRunner::Write(eng::LogLevel level, std::string_view text) { logLines.push_back({level, std::string(text)}); }
+
+void ScriptRunner::BeforeFrame() {
+  ++frame;
+  if (finished || frame < resumeAt) return;
+  if (awaiting) {
+    if (!FindNamed(awaiting->args[0])) {
+      if (frame < awaitDeadline) return;
+      Fail(*awaiting, "still missing");
+    }
+    awaiting = nullptr;
+  }
+  while (next < commands.size()) {
+    if (Run(commands[next++])) return;
+  }
+  finished = true;
+  eng::Log::Info("Script done: " + std::to_string(commands.size()) + " commands, " + std::to_string(failures) +
+                 " failed");
+}
+
+void ScriptRunner::Render() {
+  if (!pendingShot) return;
+  if (!screenshot(pendingShot->text)) Fail(*pendingShot, "screenshot not written");
+  pendingShot = nullptr;
+}
+
+bool ScriptRunner::Run(const ScriptCommand& c) {
+  switch (c.verb) {
+    case ScriptVerb::Wait:
+    case ScriptVerb::Frames:
+      resumeAt = frame + (c.verb == ScriptVerb::Wait ? FramesFor(c.args[0]) : *ParseInt(c.args[0]));
+      return resumeAt > frame;
+    case ScriptVerb::WaitUntilExists:
+      if (FindNamed(c.args[0])) return false;
+      awaiting = &c;
+      awaitDeadline = frame + FramesFor(c.args[1]);
+      return true;
+    case ScriptVerb::Screenshot:
+      // The next command waits for the following frame, so that nothing after it changes the picture.
+      resumeAt = frame + 1;
+      if (screenshot) {
+        pendingShot = &c;
+      } else {
+        eng::Log::Warning("ScriptRunner: screenshot skipped headless, " + c.text);
+      }
+      return true;
+    case ScriptVerb::Press:
+      if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>(); !ui || !ui->PressWidget(c.args[0])) {
+        Fail(c, "not pressed");
+      }
+      return false;
+    case ScriptVerb::Axis:
+      kit::TouchInput::SetScriptedAxis(c.args[0], *ParseNumber(c.args[1]));
+      return false;
+    case ScriptVerb::Key:
+    case ScriptVerb::Button:
+    case ScriptVerb::Pointer:
+    case ScriptVerb::PointerAt:
+      RunInput(c);
+      return false;
+    case ScriptVerb::Face:
+    case ScriptVerb::Teleport:
+      RunPlayer(c);
+      return false;
+    case ScriptVerb::SetPref:
+      RunPref(c);
+      return false;
+    case ScriptVerb::ExpectPref:
+    case ScriptVerb::ExpectPrefIn:
+    case ScriptVerb::ExpectLog:
+    case ScriptVerb::ExpectText:
+    case ScriptVerb::ExpectActive:
+    case ScriptVerb::ExpectExists:
+      RunCheck(c);
+      return false;
+    case ScriptVerb::Log:
+      eng::Log::Info("Script: " + c.text);
+      return false;
+  }
+  return false;
+}
+
+void ScriptRunner::RunInput(const ScriptCommand& c) {
+  auto* input = eng::World::Current().GetSystem<eng::InputSystem>();
+  if (!input) {
+    Fail(c, "no input system");
+    return;
+  }
+  switch (c.verb) {
+    case ScriptVerb::Key:
+      input->SetKey(*eng::KeyCodeFromName(c.args[1]), c.args[0] == "down");
+      break;
+    case ScriptVerb::Button:
+      input->SetMouseButton(0, c.args[0] == "down");
+      break;
+    case ScriptVerb::Pointer:
+      input->SetPointerPosition({*ParseNumber(c.args[0]), *ParseNumber(c.args[1])});
+      break;
+    default: {
+      eng::SceneObject* target = Find(c, c.args[0]);
+      if (!target) return;
+      eng::Camera* camera = eng::Camera::main();
+      if (!camera) {
+        Fail(c, "no main camera");
+        return;
+      }
+      const eng::Vec3 p = camera->WorldToScreenPoint(target->transform()->position());
+      if (p.z <= 0) {
+        Fail(c, "behind the main camera");
+        return;
+      }
+      input->SetPointerPosition({p.x, p.y});
+    }
+  }
+}
+
+void ScriptRunner::RunPlayer(const ScriptCommand& c) {
+  eng::SceneObject* player = eng::World::Current().FindWithTag(kPlayerTag);
+  if (!player) {
+    Fail(c, std::string("no active object tagged ") + kPlayerTag);
+    return;
+  }
+  eng::SceneObject* target = Find(c, c.args[0]);
+  if (!target) return;
+  const eng::Vec3 point = target->transform()->position();
+  if (c.verb == ScriptVerb::Face) {
+    Face(*player->transform(), point);
+    return;
+  }
+  // Off and on again: a character controller takes the new position instead of pulling the body back.
+  player->SetActive(false);
+  player->transform()->SetPosition(point);
+  player->SetActive(true);
+}
+
+void ScriptRunner::RunPref(const ScriptCommand& c) {
+  const std::string& type = c.args[0];
+  const std::string& key = c.args[1];
+  if (type == "int") {
+    eng::Prefs::SetInt(key, *ParseInt(c.text));
+  } else if (type == "float") {
+    eng::Prefs::SetFloat(key, *ParseNumber(c.text));
+  } else {
+    eng::Prefs::SetString(key, c.text);
+  }
+}
+
+void ScriptRunner::RunCheck(const ScriptCommand& c) {
+  const std::string& subject = c.args[0];
+  switch (c.verb) {
+    case ScriptVerb::ExpectPref:
+    case ScriptVerb::ExpectPrefIn: {
+      const int found = eng::Prefs::GetInt(subject);
+      const std::vector<int> allowed =
+          c.verb == ScriptVerb::ExpectPref ? std::vector<int>{*ParseInt(c.args[1])} : *ParseIntList(c.args[1]);
+      if (std::find(allowed.begin(), allowed.end(), found) == allowed.end()) {
+        Fail(c, "found " + std::to_string(found) + (eng::Prefs::HasKey(subject) ? "" : " (not set)"));
+      }
+      break;
+    }
+    case ScriptVerb::ExpectLog: {
+      const bool logged = std::any_of(logLines.begin(), logLines.end(), [&](const LogLine& l) {
+        return l.text == c.text && subject == LevelName(l.level);
+      });
+      if (!logged) Fail(c, "not logged");
+      break;
+    }
+    case ScriptVerb::ExpectText: {
+      auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
+      auto* text = ui ? ui->FindWidget<eng::Text>(subject) : nullptr;
+      if (!text) {
+        Fail(c, "no active text widget");
+      } else if (text->text != c.text) {
+        Fail(c, "found " + Quoted(text->text));
+      }
+      break;
+    }
+    case ScriptVerb::ExpectActive: {
+      eng::SceneObject* o = Find(c, subject);
+      if (o && o->activeInHierarchy() != (c.args[1] == "true")) {
+        Fail(c, o->activeInHierarchy() ? "found active" : "found inactive");
+      }
+      break;
+    }
+    default: {
+      const bool exists = FindNamed(subject) != nullptr;
+      if (exists != (c.args[1] == "true")) Fail(c, exists ? "found it" : "found none");
+    }
+  }
+}
+
+long ScriptRunner::FramesFor(const std::string& seconds) const {
+  return std::lround(*ParseNumber(seconds) / eng::World::Current().settings().fixedFrameTime);
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
+  ++failures;
+  eng::Log::Error("Script line " + std::to_string(c.line) + ", " + c.source + ": " + what);
+}
+
+eng::SceneObject* ScriptRunner::Find(const ScriptCommand& c, const std::string& name) {
+  eng::SceneObject* o = FindNamed(name);
+  if (!o) Fail(c, "no object named " + Quoted(name));
+  return o;
+}
+
+}  // namespace app

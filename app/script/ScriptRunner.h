@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/script/ScriptCommand.h"
+#include "engine/core/Log.h"
+#include "engine/core/WorldSystem.h"
+
+namespace eng {
+class SceneObject;
+}
+
+namespace app {
+
+/// Plays a parsed script against the current world (see README, "Scripted runs").
+/// In the first step of each frame it runs the commands that are due, up to the
+/// next one that waits. Input it feeds goes through the InputSystem's queue and so
+/// reaches the game in the next frame; widget presses and checks happen at once.
+/// A failed command or expectation is logged as an error naming the script line,
+/// counted, and the script goes on.
+///
+/// Add it after the engine systems and, in a window, after the renderer: its
+/// render step takes the screenshots of the frame just drawn.
+class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
+ public:
+  /// Writes the frame just drawn to a PNG file; false on failure.
+  using ScreenshotFn = std::function<bool(const std::string& file)>;
+
+  /// Without a screenshot function (headless) screenshot commands are skipped with a warning.
+  explicit ScriptRunner(std::vector<ScriptCommand> commands, ScreenshotFn screenshot = {});
+  /// Lets go of the scripted axes and stops recording the log.
+  ~ScriptRunner() override;
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  /// Every command has run (the frame that ran the last one still finishes).
+  bool Finished() const { return finished; }
+  /// Failed commands and expectations so far.
+  int Failures() const { return failures; }
+
+  void BeforeFrame() override;
+  void Render() override;
+
+  /// The player: the first active object tagged "Player".
+  static constexpr const char* kPlayerTag = "Player";
+  /// The player's descendant that face pitches towards its target.
+  static constexpr const char* kCameraTargetName = "CameraTarget";
+
+ private:
+  struct LogLine {
+    eng::LogLevel level;
+    std::string text;
+  };
+
+  void Write(eng::LogLevel level, std::string_view text) override;
+  /// Runs one command; true when the next one has to wait for a later frame.
+  bool Run(const ScriptCommand& c);
+  void RunInput(const ScriptCommand& c);
+  void RunPlayer(const ScriptCommand& c);
+  void RunPref(const ScriptCommand& c);
+  void RunCheck(const ScriptCommand& c);
+  /// Frames that cover the seconds at the world's fixed frame time.
+  long FramesFor(const std::string& seconds) const;
+  /// Logs the failure with the script line and counts it.
+  void Fail(const ScriptCommand& c, const std::string& what);
+  /// The named live object, active if one is; else null and a failure.
+  eng::SceneObject* Find(const ScriptCommand& c, const std::string& name);
+
+  std::vector<ScriptCommand> commands;
+  ScreenshotFn screenshot;
+  size_t next = 0;
+  long frame = 0;
+  long resumeAt = 0;
+  const ScriptCommand* awaiting = nullptr;  ///< wait-until-exists in progress
+  long awaitDeadline = 0;
+  const ScriptCommand* pendingShot = nullptr;
+  std::vector<LogLine> logLines;
+  int failures = 0;
+  bool finished = false;
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+# Plays one e2e script (see fs_e2e_script in CMakeLists.txt) in a fresh folder DIR, which is also
+# the working directory, so that the script's screenshot files land there.
+#   cmake -DEXE=... -DSCENE=... -DSCRIPT=... -DDIR=... -DWINDOW=ON|OFF -DEXIT_CODE=N -P RunScript.cmake
+file(REMOVE_RECURSE ${DIR})
+file(MAKE_DIRECTORY ${DIR}/data)
+set(args --scene ${SCENE} --script ${SCRIPT} --data-dir ${DIR}/data)
+if(WINDOW)
+  set(command xvfb-run -a -s "-screen 0 1280x720x24" ${EXE} ${args} --screenshot ${DIR}/last.png)
+else()
+  set(command ${EXE} --headless ${args})
+endif()
+execute_process(COMMAND ${command} WORKING_DIRECTORY ${DIR} RESULT_VARIABLE code)
+if(NOT code STREQUAL EXIT_CODE)
+  message(FATAL_ERROR "${SCRIPT}: exit code ${code}, expected ${EXIT_CODE}")
+endif()
+if(WINDOW AND EXIT_CODE EQUAL 0 AND NOT EXISTS ${DIR}/last.png)
+  message(FATAL_ERROR "${SCRIPT}: no screenshot of the last frame")
+endif()

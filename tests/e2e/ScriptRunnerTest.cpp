@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "app/script/ScriptRunner.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "kits/touch/TouchInput.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using eng::Vec3;
+using test::TestLog;
+
+/// Counts how often its object was switched off and on.
+struct Toggles final : eng::Component {
+  int disables = 0, enables = 0;
+  void OnDisable() override { ++disables; }
+  void OnEnable() override { ++enables; }
+};
+
+void ExpectNear(Vec3 actual, Vec3 expected, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+/// A camera at the origin looking along +Z; a "Start" button that sets the
+/// "Status" text, counts "Runs" and logs; a player (turned 30 degrees) with a
+/// camera target 1.6 up; a "Chair" ahead and to the right; an inactive "Hidden"
+/// object; a "Behind" object behind the camera.
+class ScriptRunnerTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    auto* camera = world->CreateObject("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<eng::Camera>();
+
+    auto* canvas = world->CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    auto* status = Widget("Status", canvas)->AddComponent<eng::Text>();
+    status->text = "Ready";
+    Widget("Empty", canvas)->AddComponent<eng::Text>();
+    auto* start = Widget("Start", canvas);
+    start->AddComponent<eng::Image>();
+    start->AddComponent<eng::Button>()->onClick.AddListener([status] {
+      status->text = "Started";
+      eng::Prefs::SetInt("Runs", eng::Prefs::GetInt("Runs") + 1);
+      eng::Log::Info("Game started");
+    });
+
+    player = world->CreateObject("Body");
+    player->tag = "Player";
+    player->transform()->SetEulerAngles({0, 30, 0});
+    toggles = player->AddComponent<Toggles>();
+    cameraTarget = world->CreateObject("CameraTarget")->transform();
+    cameraTarget->SetParent(player->transform(), false);
+    cameraTarget->SetLocalPosition({0, 1.6f, 0});
+
+    world->CreateObject("Chair")->transform()->SetPosition(kChair);
+    world->CreateObject("Hidden")->SetActive(false);
+    world->CreateObject("Behind")->transform()->SetPosition({0, 0, -5});
+  }
+
+  eng::SceneObject* Widget(const char* name, eng::SceneObject* canvas) {
+    auto* o = world->CreateObject(name);
+    o->transform()->SetParent(canvas->transform(), false);
+    auto* r = o->AddComponent<eng::UiRect>();
+    r->anchorMin = r->anchorMax = r->pivot = {0, 0};
+    r->sizeDelta = {100, 40};
+    return o;
+  }
+
+  /// Adds the runner of a well-formed script to the world.
+  app::ScriptRunner* Start(const std::string& script, app::ScriptRunner::ScreenshotFn screenshot = {}) {
+    std::vector<std::string> errors;
+    auto commands = app::ParseScript(script, errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    return world->AddSystem<app::ScriptRunner>(std::move(commands), std::move(screenshot));
+  }
+  /// Plays the script to its end; the failures.
+  int Play(const std::string& script) {
+    auto* runner = Start(script);
+    for (int i = 0; i < 1000 && !runner->Finished(); ++i) world->RunFrames(1);
+    EXPECT_TRUE(runner->Finished());
+    return runner->Failures();
+  }
+
+  static constexpr Vec3 kChair{3, 0, 3};
+  eng::SceneObject* player = nullptr;
+  Toggles* toggles = nullptr;
+  eng::Transform* cameraTarget = nullptr;
+};
+
+TEST_F(ScriptRunnerTest, WaitsCountFramesOfTheFixedFrameTime) {
+  auto* runner = Start(
+      "log a\n"
+      "frames 3\n"
+      "log b\n"
+      "wait 0.5\n"
+      "log c\n"
+      "wait-until-exists Late 0.1\n"
+      "log d\n"
+      "wait-until-exists Ghost 0.1\n"
+      "frames 0\n"
+      "log e\n");
+  auto loggedAt = [&](const char* text, long frame) {
+    world->RunFrames(int(frame - eng::Time::FrameCount() - 1));
+    EXPECT_FALSE(TestLog::Has(eng::LogLevel::Info, std::string("Script: ") + text)) << text << " before " << frame;
+    world->RunFrames(1);
+    EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, std::string("Script: ") + text)) << text << " at " << frame;
+  };
+  loggedAt("a", 1);
+  loggedAt("b", 4);
+  loggedAt("c", 34);
+  world->RunFrames(2);
+  world->CreateObject("Late")->SetActive(false);  // inactive objects exist too
+  loggedAt("d", 37);
+  TestLog::ExpectError("Script line 8, wait-until-exists Ghost 0.1: still missing");
+  loggedAt("e", 43);
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 1);
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script done: 10 commands, 1 failed"));
+}
+
+TEST_F(ScriptRunnerTest, FedInputReachesTheGameInTheNextFrame) {
+  Start(
+      "key down W\n"
+      "button down\n"
+      "pointer 100 200.5\n"
+      "axis Horizontal 0.5\n"
+      "frames 2\n"
+      "key up W\n"
+      "button up\n"
+      "axis Horizontal 0\n"
+      "pointer-at Chair\n");
+  world->RunFrames(1);
+  EXPECT_FALSE(eng::Input::GetKey(eng::KeyCode::W));
+  EXPECT_EQ(kit::TouchInput::GetAxis("Horizontal"), 0.5f) << "scripted axes hold at once";
+  world->RunFrames(1);
+  EXPECT_TRUE(eng::Input::GetKey(eng::KeyCode::W));
+  EXPECT_TRUE(eng::Input::GetMouseButton(0));
+  EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(100, 200.5f));
+  world->RunFrames(2);
+  EXPECT_FALSE(eng::Input::GetKey(eng::KeyCode::W));
+  EXPECT_FALSE(eng::Input::GetMouseButton(0));
+  EXPECT_EQ(kit::TouchInput::GetAxis("Horizontal"), eng::Input::GetAxis("Horizontal"));
+  const Vec3 chair = eng::Camera::main()->WorldToScreenPoint(kChair);
+  EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(chair.x, chair.y));
+}
+
+TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
+  EXPECT_EQ(Play("expect-text Status Ready\n"
+                 "press Start\n"
+                 "expect-text Status Started\n"
+                 "expect-log info Game started\n"
+                 "expect-pref Runs 1\n"
+                 "set-pref int Coins 7\n"
+                 "expect-pref-in Coins 5,7,9\n"
+                 "set-pref float Volume 0.25\n"
+                 "set-pref string Name Sam  Cutter\n"
+                 "expect-text Empty\n"
+                 "expect-active Hidden false\n"
+                 "expect-active Chair true\n"
+                 "expect-exists Hidden true\n"
+                 "expect-exists Ghost false\n"),
+            0);
+  EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
+  EXPECT_EQ(eng::Prefs::GetString("Name"), "Sam  Cutter");
+}
+
+TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
+  const struct {
+    const char* line;
+    const char* found;
+  } cases[] = {
+      {"expect-text Status Started", "found \"Ready\""},
+      {"expect-text Hidden x", "no active text widget"},
+      {"expect-pref Coins 5", "found 0 (not set)"},
+      {"expect-pref-in Runs 2,3", "found 1"},
+      {"expect-log error Game started", "not logged"},
+      {"expect-active Hidden true", "found inactive"},
+      {"expect-active Ghost false", "no object named \"Ghost\""},
+      {"expect-exists Chair false", "found it"},
+      {"press Ghost", "not pressed"},
+      {"face Ghost", "no object named \"Ghost\""},
+      {"pointer-at Behind", "behind the main camera"},
+  };
+  eng::Prefs::SetInt("Runs", 1);
+  std::string script;
+  int line = 0;
+  for (const auto& c : cases) {
+    script += std::string(c.line) + "\n";
+    TestLog::ExpectError("Script line " + std::to_string(++line) + ", " + c.line + ": " + c.found);
+  }
+  TestLog::ExpectError("UiSystem::PressWidget: no widget, Ghost");
+  EXPECT_EQ(Play(script), int(std::size(cases)));
+  line = 0;
+  for (const auto& c : cases) {
+    EXPECT_TRUE(TestLog::Has(eng::LogLevel::Error,
+                             "Script line " + std::to_string(++line) + ", " + c.line + ": " + c.found))
+        << c.line;
+  }
+}
+
+TEST_F(ScriptRunnerTest, FaceTurnsThePlayerAboutItsUpAxisAndPitchesItsCameraTarget) {
+  EXPECT_EQ(Play("face Chair\n"), 0);
+  ExpectNear(player->transform()->up(), {0, 1, 0}, "body stays upright");
+  ExpectNear(player->transform()->forward(), glm::normalize(kChair), "body yaw");
+  const Vec3 eye{0, 1.6f, 0};
+  ExpectNear(cameraTarget->forward(), glm::normalize(kChair - eye), "camera target looks at the chair");
+  const Vec3 local = cameraTarget->localEulerAngles();
+  EXPECT_NEAR(local.x, glm::degrees(std::atan2(1.6f, glm::length(kChair))), 1e-3f) << "pitched down";
+  EXPECT_NEAR(std::fmod(local.y + 180, 360) - 180, 0, 1e-3f) << "no yaw of its own";
+}
+
+TEST_F(ScriptRunnerTest, TeleportSwitchesThePlayerOffMovesItAndOnAgain) {
+  const eng::Quat turn = player->transform()->rotation();
+  EXPECT_EQ(Play("teleport Chair\n"), 0);
+  ExpectNear(player->transform()->position(), kChair, "at the chair");
+  EXPECT_EQ(player->transform()->rotation(), turn);
+  EXPECT_EQ(toggles->disables, 1);
+  EXPECT_EQ(toggles->enables, 2) << "once when made, once after the move";
+  EXPECT_TRUE(player->activeSelf());
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotsTakeTheDrawnFrameBeforeTheNextCommand) {
+  std::vector<std::pair<std::string, bool>> shots;  // file, whether "after" was logged by then
+  world->SetRendering(true);
+  auto* runner = Start("screenshot a.png\nscreenshot b.png\nlog after\n", [&](const std::string& file) {
+    shots.push_back({file, TestLog::Has(eng::LogLevel::Info, "Script: after")});
+    return file == "a.png";
+  });
+  TestLog::ExpectError("Script line 2, screenshot b.png: screenshot not written");
+  world->RunFrames(1);
+  EXPECT_EQ(shots.size(), 1u);
+  world->RunFrames(2);
+  EXPECT_EQ(shots, (std::vector<std::pair<std::string, bool>>{{"a.png", false}, {"b.png", false}}));
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 1);
+}
+
+TEST_F(ScriptRunnerTest, HeadlessScreenshotsAreSkippedWithAWarningButTakeTheirFrame) {
+  auto* runner = Start("screenshot a.png\nlog after\n");
+  world->RunFrames(1);
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, "ScriptRunner: screenshot skipped headless, a.png"));
+  EXPECT_FALSE(TestLog::Has(eng::LogLevel::Info, "Script: after"));
+  world->RunFrames(1);
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 0);
+}
+
+}  // namespace
