@@ -25,6 +25,7 @@ class Slider;
 class SpriteRenderer;
 class Text;
 class Toggle;
+class Transform;
 struct Sprite;
 using SpritePtr = std::shared_ptr<Sprite>;
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/PlayerManager.h"
 #include "game/Scripts/Managers/SceneRefs.h"
+#include "game/Scripts/Managers/UiManager.h"
 #include "kits/fpsinput/FirstPersonInputState.h"
 #include "kits/touch/TouchInput.h"
 
@@ -98,13 +99,7 @@ void FirstPersonController::CameraRotation() {
   float dt = eng::Time::DeltaTime();
   pitch -= lookY * RotationSpeed * dt * lookRotation;
   _rotationVelocity = lookX * RotationSpeed * dt * lookRotation;
-  pitch = ClampAngle(pitch, BottomClamp, TopClamp);
+  pitch = Vesk::UiManager::ClampAngle(pitch, BottomClamp, TopClamp);
   cameraTarget->transform()->SetLocalRotation(eng::Euler(pitch, 0, 0));
   transform()->Rotate(eng::Vectors::Up, _rotationVelocity);
-}
-
-float FirstPersonController::ClampAngle(float angle, float min, float max) {
-  if (angle < -360) angle += 360;
-  if (angle > 360) angle -= 360;
-  return eng::Clamp(angle, min, max);
 }

@@ -44,9 +44,6 @@ class FirstPersonController : public eng::Component {
   void OnFrame() override;
   void OnLateFrame() override;
 
-  /// Wraps once into [-360, 360], then clamps to [min, max].
-  static float ClampAngle(float angle, float min, float max);
-
  private:
   void JumpAndGravity(kit::FirstPersonInputState& input, float dt);
   void GroundedCheck();

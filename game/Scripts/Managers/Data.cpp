@@ -4,6 +4,7 @@
 #include "engine/io/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/Ai_System/Ai_Manager.h"
 #include "game/Scripts/Managers/AudioManager.h"
 
 namespace Vesk {
@@ -46,6 +47,15 @@ void Data::SoundClick(int index) {
 void Data::SoundBackground(const std::shared_ptr<eng::AudioClip>& clip) {
   if (!clip) return;
   if (auto* audio = AudioManager::instance.Get()) audio->PlayBackground(clip);
+}
+
+void Data::AddWaypoints(const std::vector<eng::Ref<eng::Transform>>& _sittingPoints, FurnitureType _furnitureType) {
+  Ai_Manager* spawner = Ai_Manager::instance.Get();
+  if (!spawner) {
+    eng::Log::Error("Data::AddWaypoints: no customer spawner, " + std::string(FurnitureTypeName(_furnitureType)));
+    return;
+  }
+  for (const auto& point : _sittingPoints) EnqueueWaypoint(spawner->wayPoints, point, _furnitureType);
 }
 
 void Data::SetVolume(eng::AudioSource* _source) {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
 #include "game/EngineTypes.h"
+#include "game/barbershop/FurnitureType.h"
 
 namespace Vesk {
 
@@ -62,6 +64,29 @@ class Data {
   static void SoundBackground(const std::shared_ptr<eng::AudioClip>& clip);
   /// Sets the source's volume to the stored "Volume" when it differs.
   static void SetVolume(eng::AudioSource* _source);
+
+  /// Files each sitting point, in order, into the customer spawner's seat list
+  /// (EnqueueWaypoint); without a spawner it logs and files nothing.
+  static void AddWaypoints(const std::vector<eng::Ref<eng::Transform>>& _sittingPoints, FurnitureType _furnitureType);
+  /// Chair: "Chair Add", inserted at the front. Couch: appended. Other kinds: nothing.
+  /// A missing item logs "Tried to enqueue a null item!" and changes nothing.
+  template <class T>
+  static void EnqueueWaypoint(std::vector<eng::Ref<T>>& _GetList, const eng::Ref<T>& _SetItem,
+                              FurnitureType _furnitureType) {
+    if (!_SetItem) {
+      eng::Log::Error("Tried to enqueue a null item!");
+      return;
+    }
+    switch (_furnitureType) {
+      case FurnitureType::Chair:
+        eng::Log::Info("Chair Add");
+        _GetList.insert(_GetList.begin(), _SetItem);
+        break;
+      case FurnitureType::Couch: _GetList.push_back(_SetItem); break;
+      case FurnitureType::DressingTable:
+      case FurnitureType::none: break;
+    }
+  }
 
   /// In-place shuffle: every permutation equally likely.
   template <class T>

@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/barbershop/Furnitures.h"
+
+/// The shop's furniture layout: one JSON file per group in the data folder,
+/// read when the manager is created and rebuilt into pieces and empty slots
+/// before the first frame.
+class BarberShopManager : public eng::Component {
+ public:
+  static inline eng::Ref<BarberShopManager> instance;
+  /// In FurnitureType order: entry k is the group of the type with value k.
+  std::vector<Furnitures> furnitures;
+
+  void OnCreate() override;
+  void OnStart() override;
+  /// Clones each owned point's design and an empty slot at every free point.
+  void Initializaion();
+  /// Writes the group's layout file (atomically); a type without group: nothing.
+  void SaveData(FurnitureType type);
+  /// Marks point index of the group as owned in design; an invalid index or type
+  /// logs "Invalid chair index or furniture type". The file is not written.
+  void UpdateChair(FurnitureType type, int index, int design);
+  void UpdateChair(FurnitureType type, int index);
+  /// Reloads the group's layout from its file; without a file it warns
+  /// "No saved data found for: <type>".
+  void LoadData(FurnitureType type);
+
+ private:
+  std::filesystem::path GetPath(FurnitureType type) const;
+  Furnitures* GetFurnitureByType(FurnitureType type);
+  /// The group's layout from its file, every point that the file cannot give a
+  /// piece starting free; a bad file is logged, kept aside and rewritten repaired.
+  /// False when the group has no file.
+  bool ReadLayout(Furnitures& group);
+  void PlaceAll(Furnitures& group);
+};
