@@ -165,7 +165,7 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
   });
   ui.shopToggleBTN = shop;
 
-  auto* phone = AddButton(world, "PhoneAlert", hud, {20, -150}, {72, 72}, kGreenButton, "Call", kTopLeft);
+  auto* phone = AddButton(world, "PhoneAlert", hud, {272, -14}, {64, 64}, kGreenButton, "Call", kTopLeft);
   phone->gameObject()->GetComponent<eng::Image>()->sprite = art::Disc();
   phone->gameObject()->SetActive(false);
   ui.phoneAlert = phone;

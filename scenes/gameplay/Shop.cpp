@@ -84,7 +84,7 @@ void Walls(eng::World& world, eng::SceneObject* shop) {
   Slab(world, "PartitionHeader", shop, {kPartition - kHalfWall, kFloor + 2.8f, -8},
        {kPartition + kHalfWall, kTop, -5}, outside);
   Slab(world, "Roof", shop, {kWest - kHalfWall, kTop, kFront - kHalfWall}, {kEast + kHalfWall, kTop + 0.3f, kBack + kHalfWall},
-       Lit({0.35f, 0.3f, 0.3f}), Body::Solid);
+       Lit({0.9f, 0.9f, 0.88f}), Body::Solid);
 }
 
 void Decoration(eng::World& world, eng::SceneObject* shop) {
@@ -141,7 +141,7 @@ eng::SceneObject* Door(eng::World& world, eng::SceneObject* shop) {
   auto* door = BoxObject(world, "ShopDoor", shop, {5.3f, kFloor + 1.2f, kFront}, {1.4f, 2.4f, 0.08f},
                          Lit({0.45f, 0.25f, 0.15f}), Body::Blocking);
   door->layer = layers::kInteractable;
-  AddMesh(Child(world, "Knob", door, {0.5f, 0, -0.06f}), eng::MeshFactory::Sphere(0.05f), Lit({0.85f, 0.75f, 0.3f}));
+  AddMesh(Child(world, "DoorKnob", door, {0.5f, 0, -0.06f}), eng::MeshFactory::Sphere(0.05f), Lit({0.85f, 0.75f, 0.3f}));
   return door;
 }
 

@@ -178,6 +178,24 @@ TEST_F(GamePlaySceneTest, ManagersHoldEverySceneReferenceTheirStepsUse) {
   EXPECT_EQ(bootstrap.wallpapers.size(), 4u);
 }
 
+TEST_F(GamePlaySceneTest, ToolStrokeLandsAndPlaysTheSelectedToolsClip) {
+  Load();
+  Hud().InventryFunc(2);
+  const Vesk::Tools& scissors = Game().tools[2];
+  ASSERT_TRUE(scissors.toolObject->activeInHierarchy());
+  bool landed = false;
+  const eng::Vec3 hair = scissors.toolObject->transform()->position() + eng::Vec3(0, 0, 0.5f);
+  Game().player->CuttingAnim(hair, [&landed] { landed = true; });
+  world->RunSeconds(0.3f);
+  EXPECT_FALSE(landed);
+  world->RunSeconds(0.1f);
+  EXPECT_TRUE(landed);
+  EXPECT_TRUE(scissors.toolAnim->IsInState("Stroke"));
+  world->RunSeconds(1.2f);
+  EXPECT_TRUE(scissors.toolAnim->IsInState("Idle"));
+  EXPECT_EQ(scissors.toolObject->transform()->localPosition(), eng::Vec3(0, 0, 0));
+}
+
 TEST_F(GamePlaySceneTest, ControllerComesOnTopAndTheHudHidesItForTheFirstRunTaskPanel) {
   Load(/*firstRun=*/true);
   ASSERT_NE(world->FindScene(Data::SceneController), nullptr);

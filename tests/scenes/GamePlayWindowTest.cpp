@@ -1,0 +1,102 @@
+// The gameplay scene drawn in a real window, written to a PNG and read back.
+// Needs a display; `make test` provides one through xvfb-run.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+
+#include "app/WindowApp.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PrefStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/UiRect.h"
+#include "game/Scripts/Managers/Data.h"
+#include "kits/minimap/Minimap.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+  /// Pixel at a screen point (origin bottom left).
+  eng::Vec3 At(eng::Vec2 screen) const {
+    const int x = int(screen.x), y = height - 1 - int(screen.y);
+    const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+  }
+};
+
+class GamePlayWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      GTEST_SKIP() << "no display: run under xvfb-run (make test does)";
+    }
+    eng::DataFolder::SetOverride(dir.path());
+    eng::Prefs::Store().Open(dir.path() / eng::Prefs::kFileName);
+    Vesk::Data::SaveData("TutorailOnce", 5);  // no first-run task panel over the view
+  }
+  void TearDown() override { eng::DataFolder::ClearOverride(); }
+
+  Picture Render(int frames) {
+    const auto file = dir.path() / "gameplay.png";
+    for (int i = 0; i < frames; ++i) {
+      app.Frame(1.0f / 60);
+      if (i == frames - 1) {
+        EXPECT_TRUE(app.Screenshot(file.string()));
+      }
+      app.Present();
+    }
+    Picture pic;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
+    if (data) pic.rgb.assign(data, data + size_t(pic.width) * size_t(pic.height) * 3);
+    stbi_image_free(data);
+    return pic;
+  }
+  eng::Vec2 OnScreen(eng::Vec3 world) const { return eng::Vec2(eng::Camera::main()->WorldToScreenPoint(world)); }
+  eng::Vec2 WidgetCentre(const char* name) {
+    return eng::UiRect::ScreenRectOf(*app.World().FindObject(name)).center();
+  }
+
+  test::TempDir dir;
+  app::WindowApp app;
+};
+
+TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouchControls) {
+  app::WindowConfig config;
+  config.vsync = false;
+  ASSERT_TRUE(app.Open(config));
+  ASSERT_TRUE(app.World().LoadScene(Vesk::Data::SceneGamePlay));
+  const Picture pic = Render(20);
+  ASSERT_EQ(pic.width, 1280);
+  ASSERT_EQ(pic.height, 720);
+
+  const eng::Vec3 sky = pic.At({640, 712});
+  EXPECT_NEAR(sky.z, eng::RenderSettings::skyColor.b, 0.06f) << "sky above the shop";
+  const eng::Vec3 hydrant = pic.At(OnScreen({-8.5f, 0.5f, -14.3f}));
+  EXPECT_GT(hydrant.x, 0.5f);
+  EXPECT_LT(hydrant.y, 0.25f) << "the red hydrant on the sidewalk";
+  const eng::Vec3 door = pic.At(OnScreen({5.3f, 1.6f, -12.05f}));
+  EXPECT_GT(door.x, door.y);
+  EXPECT_GT(door.y, door.z) << "the brown street door";
+
+  const eng::Vec3 coin = pic.At(WidgetCentre("CoinIcon"));
+  EXPECT_GT(coin.x, 0.8f);
+  EXPECT_LT(coin.z, 0.4f) << "the coin icon";
+  const eng::Vec3 knob = pic.At(WidgetCentre("Knob"));
+  EXPECT_GT(knob.x, 0.6f) << "the joystick's knob over the street";
+
+  // The shop's block on the minimap, in its own colour.
+  const auto* map = app.World().FindObject("Map")->GetComponent<kit::Minimap>();
+  const eng::ScreenRect rect = eng::UiRect::ScreenRectOf(*map->gameObject());
+  const eng::Vec2 texel = map->WorldToMap({-0.5f, 0, -7}) / float(map->resolution);
+  const eng::Vec3 shop = pic.At(rect.min + texel * rect.size());
+  EXPECT_GT(shop.x, 0.7f);
+  EXPECT_LT(shop.z, 0.45f) << "the shop on the minimap";
+}
+
+}  // namespace
