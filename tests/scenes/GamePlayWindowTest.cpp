@@ -1,7 +1,6 @@
 // The gameplay scene drawn in a real window, written to a PNG and read back.
 // Needs a display; `make test` provides one through xvfb-run.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 
@@ -14,20 +13,12 @@
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/Data.h"
 #include "kits/minimap/Minimap.h"
+#include "tests/app/Picture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  /// Pixel at a screen point (origin bottom left).
-  eng::Vec3 At(eng::Vec2 screen) const {
-    const int x = int(screen.x), y = height - 1 - int(screen.y);
-    const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-  }
-};
+using test::Picture;
 
 class GamePlayWindowTest : public ::testing::Test {
  protected:
@@ -50,12 +41,7 @@ class GamePlayWindowTest : public ::testing::Test {
       }
       app.Present();
     }
-    Picture pic;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
-    if (data) pic.rgb.assign(data, data + size_t(pic.width) * size_t(pic.height) * 3);
-    stbi_image_free(data);
-    return pic;
+    return Picture::Load(file);
   }
   eng::Vec2 OnScreen(eng::Vec3 world) const { return eng::Vec2(eng::Camera::main()->WorldToScreenPoint(world)); }
   eng::Vec2 WidgetCentre(const char* name) {
