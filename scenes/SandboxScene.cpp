@@ -10,6 +10,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -93,6 +94,9 @@ void BuildWidgets(eng::World& world) {
 }  // namespace
 
 void BuildSandbox(eng::World& world, eng::Scene&) {
+  // Scene-wide lighting outlives its scene, so each scene sets its own.
+  eng::RenderSettings::ambientLight = {0.212f, 0.227f, 0.259f, 1};
+  eng::RenderSettings::skyColor = {0.45f, 0.62f, 0.85f, 1};
   auto* camera = world.CreateObject("Main Camera");
   camera->tag = "MainCamera";
   camera->transform()->SetPosition(kSandboxCameraPosition);

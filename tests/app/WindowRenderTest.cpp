@@ -19,7 +19,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/SandboxScene.h"
-#include "tests/app/Picture.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -32,44 +32,7 @@ void ExpectNear(eng::Vec3 actual, eng::Color expected, float tolerance, const ch
   EXPECT_NEAR(actual.z, expected.b, tolerance) << what;
 }
 
-class WindowRenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-      GTEST_SKIP() << "no display: run under xvfb-run (make test does)";
-    }
-    eng::DataFolder::SetOverride(dir.path());
-    eng::Prefs::Store().Open(dir.path() / eng::Prefs::kFileName);
-  }
-  void TearDown() override {
-    eng::QualitySettings::SetQualityLevel(2);
-    eng::DataFolder::ClearOverride();
-  }
-
-  /// Opens the window on the scene.
-  bool Open(const char* scene, bool openGlEs = false) {
-    app::WindowConfig config;
-    config.vsync = false;
-    config.openGlEs = openGlEs;
-    if (!app.Open(config)) return false;
-    return app.World().LoadScene(scene);
-  }
-  /// Runs a few frames and returns the last one as written to disk.
-  Picture Render(int frames) {
-    const auto file = dir.path() / "frame.png";
-    for (int i = 0; i < frames; ++i) {
-      app.Frame(1.0f / 60);
-      if (i == frames - 1) {
-        EXPECT_TRUE(app.Screenshot(file.string()));
-      }
-      app.Present();
-    }
-    return Picture::Load(file);
-  }
-
-  test::TempDir dir;
-  app::WindowApp app;
-};
+using WindowRenderTest = test::WindowTest;
 
 /// Pixels in the rectangle with every channel at or below the level.
 int DarkPixels(const Picture& pic, const eng::ScreenRect& r, float level) {

@@ -2,61 +2,33 @@
 // Needs a display; `make test` provides one through xvfb-run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "app/WindowApp.h"
-#include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
-#include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/Data.h"
 #include "kits/minimap/Minimap.h"
-#include "tests/app/Picture.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/WindowTest.h"
 
 namespace {
 
 using test::Picture;
 
-class GamePlayWindowTest : public ::testing::Test {
+class GamePlayWindowTest : public test::WindowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-      GTEST_SKIP() << "no display: run under xvfb-run (make test does)";
-    }
-    eng::DataFolder::SetOverride(dir.path());
-    eng::Prefs::Store().Open(dir.path() / eng::Prefs::kFileName);
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
     Vesk::Data::SaveData("TutorailOnce", 5);  // no first-run task panel over the view
-  }
-  void TearDown() override { eng::DataFolder::ClearOverride(); }
-
-  Picture Render(int frames) {
-    const auto file = dir.path() / "gameplay.png";
-    for (int i = 0; i < frames; ++i) {
-      app.Frame(1.0f / 60);
-      if (i == frames - 1) {
-        EXPECT_TRUE(app.Screenshot(file.string()));
-      }
-      app.Present();
-    }
-    return Picture::Load(file);
   }
   eng::Vec2 OnScreen(eng::Vec3 world) const { return eng::Vec2(eng::Camera::main()->WorldToScreenPoint(world)); }
   eng::Vec2 WidgetCentre(const char* name) {
     return eng::UiRect::ScreenRectOf(*app.World().FindObject(name)).center();
   }
 
-  test::TempDir dir;
-  app::WindowApp app;
 };
 
 TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouchControls) {
-  app::WindowConfig config;
-  config.vsync = false;
-  ASSERT_TRUE(app.Open(config));
-  ASSERT_TRUE(app.World().LoadScene(Vesk::Data::SceneGamePlay));
+  ASSERT_TRUE(Open(Vesk::Data::SceneGamePlay.c_str()));
   const Picture pic = Render(20);
   ASSERT_EQ(pic.width, 1280);
   ASSERT_EQ(pic.height, 720);
