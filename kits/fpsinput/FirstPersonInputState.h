@@ -11,8 +11,9 @@ namespace kit {
 /// "Sprint" (a flag is set while its axis is not 0); off, the game writes it.
 class FirstPersonInputState final : public eng::Component {
  public:
-  /// Before ordinary frame updates, so readers see this frame's input.
-  static constexpr int kStepOrder = -100;
+  /// Before every frame update that reads it (the first-person movement runs at -110),
+  /// so readers see this frame's input.
+  static constexpr int kStepOrder = -1000;
 
   eng::Vec2 move{0, 0};
   bool jump = false;

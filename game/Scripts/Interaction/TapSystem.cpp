@@ -32,10 +32,7 @@ void TapSystem::Re_Initialize(const std::string& _instruction, bool _decrease, i
     tapSlider->SetMaxValue(100);
     tapSlider->SetValue(0);
   }
-  if (Vesk::RequireRef(*this, tapPanel, kWhere, "tapPanel")) tapPanel->SetActive(true);
-  if (Vesk::RequireRef(*this, UI, kWhere, "UI") && Vesk::RequireRef(*this, UI->contollerCnvs, kWhere, "UI.contollerCnvs")) {
-    UI->contollerCnvs->SetActive(false);
-  }
+  ShowGame(true, kWhere);
   if (Vesk::RequireRef(*this, tapInstruction, kWhere, "tapInstruction")) {
     Vesk::TypeText(*tapInstruction, _instruction, 3);
   }
@@ -46,6 +43,12 @@ void TapSystem::Re_Initialize(const std::string& _instruction, bool _decrease, i
 void TapSystem::Re_Initialize(const std::string& _instruction, bool _decrease, int _multiplier,
                               std::function<void()> _complete_Acion) {
   Re_Initialize(_instruction, _decrease, _multiplier, std::move(_complete_Acion), nullptr);
+}
+
+void TapSystem::ShowGame(bool shown, const char* where) {
+  if (Vesk::RequireRef(*this, tapPanel, where, "tapPanel")) tapPanel->SetActive(shown);
+  if (!Vesk::RequireRef(*this, UI, where, "UI")) return;
+  if (Vesk::RequireRef(*this, UI->contollerCnvs, where, "UI.contollerCnvs")) UI->contollerCnvs->SetActive(!shown);
 }
 
 void TapSystem::OnStart() {
@@ -82,15 +85,10 @@ void TapSystem::OnFrame() {
 }
 
 void TapSystem::Complete() {
-  constexpr const char* kWhere = "TapSystem::Complete";
   isActive = false;
-  if (Vesk::RequireRef(*this, tapPanel, kWhere, "tapPanel")) tapPanel->SetActive(false);
-  bool haveUi = Vesk::RequireRef(*this, UI, kWhere, "UI");
-  if (haveUi && Vesk::RequireRef(*this, UI->contollerCnvs, kWhere, "UI.contollerCnvs")) {
-    UI->contollerCnvs->SetActive(true);
-  }
+  ShowGame(false, "TapSystem::Complete");
   if (auto* effects = Vesk::SoundEffects::instance.Get()) effects->PlaySound(effects->dropPoint);
   int award = 5 * eng::Random::Range(4, 10);
-  if (haveUi) UI->AddCoins(award);
+  if (UI) UI->AddCoins(award);
   TapComplete.Invoke();
 }

@@ -35,6 +35,8 @@ class TapSystem : public eng::Component {
   void OnFrame() override;
 
  private:
+  /// The panel shown and the touch controls hidden, or the other way round.
+  void ShowGame(bool shown, const char* where);
   void Complete();
 
   eng::Ref<eng::Image> sliderImage;

@@ -313,7 +313,9 @@ eng::Routine UiManager::SetHairsButtonsDelay(eng::Ref<SampleAi> _simpleAi) {
 void UiManager::End_HairSystem() {
   constexpr std::string_view kWhere = "UiManager::End_HairSystem";
   Show(hairTypeBar, false, kWhere, "hairTypeBar");
-  for (int i = 0; i < int(hairTypeBTN.size()); ++i) Show(hairTypeBTN[size_t(i)], false, kWhere, Indexed("hairTypeBTN", i));
+  for (int i = 0; i < int(hairTypeBTN.size()); ++i) {
+    Show(hairTypeBTN[size_t(i)], false, kWhere, Indexed("hairTypeBTN", i));
+  }
 }
 
 void UiManager::Init_Zoom(bool _status) {

@@ -12,6 +12,7 @@
 #include "game/Ai_System/SampleAi.h"
 #include "game/Scripts/Ads/AdsFunction.h"
 #include "game/Scripts/Managers/Data.h"
+#include "game/barbershop/ManHead.h"
 #include "game/townjobs/Bin.h"
 #include "tests/game/Managers/HudRig.h"
 #include "tests/support/GameTest.h"
@@ -49,6 +50,24 @@ class UiManagerTest : public test::GameTest {
       ai->hairsMach.push_back(kind);
     }
     return ai;
+  }
+  /// Barber mode at a chair whose orbit rig turns the barber camera, with the empty hand.
+  ManHead* SitAtChair() {
+    auto* head = world->CreateObject("Head")->AddComponent<ManHead>();
+    head->rotateCamera = world->CreateObject("OrbitRig");
+    eng::SceneObject* camObject = world->CreateObject("BarberCam");
+    camObject->transform()->SetParent(head->rotateCamera->transform());
+    head->cam = camObject->AddComponent<eng::Camera>();
+    rig->player->currentChair = head;
+    rig->player->beingBarber = true;
+    return head;
+  }
+  /// One frame with the look axes turned; whether the chair's orbit rig turned in it.
+  bool OrbitTurns(const ManHead& head) {
+    eng::Quat before = head.rotateCamera->transform()->localRotation();
+    world->GetSystem<eng::InputSystem>()->AddMouseMotion({100, 0});
+    world->RunFrames(1);
+    return head.rotateCamera->transform()->localRotation() != before;
   }
   std::vector<bool> HairButtonsShown() const {
     std::vector<bool> shown;
@@ -368,6 +387,59 @@ TEST_F(UiManagerTest, TheOrbitHoldsThePitchOfTheCameraAndLetsTheTurnGrow) {
   EXPECT_NEAR(std::abs(glm::dot(pivot->localRotation(), expectedPivot)), 1, 1e-4);
 }
 
+TEST_F(UiManagerTest, TheOrbitTurnsOnlyInBarberModeWithTheEmptyHandAndTheToolKeyUp) {
+  auto* input = world->GetSystem<eng::InputSystem>();
+  struct Case {
+    const char* what;
+    std::function<void(Vesk::PlayerManager&)> change;
+    bool turns;
+  } cases[] = {
+      {"barber mode, empty hand", [](Vesk::PlayerManager&) {}, true},
+      {"not in barber mode", [](Vesk::PlayerManager& p) { p.beingBarber = false; }, false},
+      {"a tool in hand", [](Vesk::PlayerManager& p) { p.currentTool.toolsType = Vesk::ToolsType::Comb; }, false},
+      {"tool key held", [input](Vesk::PlayerManager&) { input->SetKey(eng::KeyCode::F, true); }, false},
+      {"no chair", [](Vesk::PlayerManager& p) { p.currentChair = nullptr; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reload();
+    ManHead* head = SitAtChair();
+    c.change(*rig->player);
+    EXPECT_EQ(OrbitTurns(*head), c.turns);
+    input->SetKey(eng::KeyCode::F, false);
+  }
+}
+
+/// Runs in the late step between the game manager (far clip) and the HUD (orbit).
+class LateOrderProbe : public eng::Component {
+ public:
+  static constexpr int kStepOrder = (Vesk::GameManager::kStepOrder + UiManager::kStepOrder) / 2;
+  eng::Ref<kit::VirtualCamera> virtualCamera;
+  eng::Ref<eng::SceneObject> orbitRig;
+  bool farClipSet = false;
+  bool orbitTurned = false;
+  eng::Quat rigAtFrame = eng::IdentityQuat();
+  void OnFrame() override {
+    virtualCamera->lens.farClipPlane = -1;
+    rigAtFrame = orbitRig->transform()->localRotation();
+  }
+  void OnLateFrame() override {
+    farClipSet = virtualCamera->lens.farClipPlane != -1;
+    orbitTurned = orbitRig->transform()->localRotation() != rigAtFrame;
+  }
+};
+
+TEST_F(UiManagerTest, TheOrbitTurnsAfterTheFarClipIsSet) {
+  ManHead* head = SitAtChair();
+  auto* probe = world->CreateObject("Probe")->AddComponent<LateOrderProbe>();
+  probe->virtualCamera = rig->gm->virtualCamera;
+  probe->orbitRig = head->rotateCamera;
+  ASSERT_TRUE(OrbitTurns(*head));
+  EXPECT_TRUE(probe->farClipSet);
+  EXPECT_FALSE(probe->orbitTurned);
+  EXPECT_EQ(rig->gm->virtualCamera->lens.farClipPlane, 150);
+}
+
 TEST_F(UiManagerTest, PauseStopsTimeAndSoundAndResumeRestoresTheSoundSwitch) {
   for (int music : {0, 1}) {
     SCOPED_TRACE(music);
@@ -401,7 +473,10 @@ TEST_F(UiManagerTest, HomeAndReplayRestoreTimeAndSoundAndLoadTheirScene) {
     Reload();
     Data::SaveData(Data::musicData, c.music);
     ui->PauseFunc();
-    (ui->*c.leave)();
+    // As a button does it: within a frame, so the scene loads at its end.
+    ui->Invoke(c.leave, 0);
+    world->Frame(1 / 60.0f);
+    EXPECT_EQ(eng::Time::TimeScale(), 1);
     world->RunFrames(1);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     EXPECT_EQ(eng::AudioListener::volume(), float(c.music));
