@@ -10,6 +10,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
@@ -176,6 +177,31 @@ TEST_F(GamePlaySceneTest, ManagersHoldEverySceneReferenceTheirStepsUse) {
               bootstrap.shopDoor && bootstrap.hydrent);
   EXPECT_EQ(bootstrap.walls.size(), 2u);
   EXPECT_EQ(bootstrap.wallpapers.size(), 4u);
+}
+
+TEST_F(GamePlaySceneTest, CustomersCanWalkFromEverySpawnPointToEverySeatAndTheMinimapRoutesOverTheStreets) {
+  Load();
+  auto* nav = world->GetSystem<eng::NavMeshSystem>();
+  ASSERT_TRUE(nav->HasMesh());
+  const char* seats[] = {"ChairPoints/ChairPoint0", "ChairPoints/ChairPoint2", "CouchPoints/CouchPoint0",
+                         "CouchPoints/CouchPoint1", "DressingTablePoints/DressingTablePoint1"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string spawn = "Environment/CustomerSpawnPoints/CustomerSpawnPoint" + std::to_string(i);
+    for (const char* seat : seats) {
+      EXPECT_TRUE(nav->PathExists(Find(spawn)->transform()->position(),
+                                  Find(std::string("Environment/BarberShop/") + seat)->transform()->position()))
+          << spawn << " to " << seat;
+    }
+  }
+
+  Game().HandleMinimapRoute(Find("Environment/Town/Block8")->transform());  // the far corner of the town
+  world->RunFrames(1);
+  EXPECT_TRUE(Game().minimapRoutes->IsShown());
+  EXPECT_GE(Game().minimapRoutes->RouteNodes().size(), 5u);
+  EXPECT_FALSE(Game().minimapRoutes->minimap->Route().empty());
+  Game().HandleMinimapRoute({});
+  world->RunFrames(1);
+  EXPECT_FALSE(Game().minimapRoutes->IsShown());
 }
 
 TEST_F(GamePlaySceneTest, ToolStrokeLandsAndPlaysTheSelectedToolsClip) {
