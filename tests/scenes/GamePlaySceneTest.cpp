@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/nav/NavMeshSystem.h"
@@ -240,6 +241,39 @@ TEST_F(GamePlaySceneTest, ControllerComesOnTopAndTheHudHidesItForTheFirstRunTask
   EXPECT_FALSE(ui.miniGamesPanel->activeSelf());
   EXPECT_TRUE(ui.contollerCnvs->activeSelf());
   EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Info, "FireHydrant::Init"), 1);
+}
+
+TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
+  Load();
+  auto* widgets = world->GetSystem<eng::UiSystem>();
+  Vesk::UiManager& ui = Hud();
+  widgets->PressWidget("ShopToggle");
+  EXPECT_TRUE(Game().shopOpen);
+  Find("HUD/HairTypeBar/CuttingToggle")->GetComponent<eng::Toggle>()->SetIsOn(false);
+  EXPECT_FALSE(Game().isCutting);
+
+  widgets->PressWidget("AddCoinButton");
+  EXPECT_TRUE(ui.watchVideoPanel->activeSelf());
+  widgets->PressWidget("CloseButton");
+  EXPECT_FALSE(ui.watchVideoPanel->activeSelf());
+
+  widgets->PressWidget("PauseButton");
+  EXPECT_EQ(eng::Time::TimeScale(), 0);
+  EXPECT_TRUE(ui.pausePanel->activeSelf());
+  widgets->PressWidget("ResumeButton");
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+  EXPECT_FALSE(ui.pausePanel->activeSelf());
+
+  // Replay loads the scene again: a new game manager, with "Controller" on top once more.
+  const eng::Ref<GameManager> before = GameManager::instance;
+  widgets->PressWidget("PauseButton");
+  widgets->PressWidget("ReplayButton");
+  world->RunFrames(1);
+  EXPECT_FALSE(before.IsValid());
+  ASSERT_NE(GameManager::instance.Get(), nullptr);
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+  EXPECT_NE(world->FindScene(Data::SceneController), nullptr);
+  EXPECT_EQ(Hud().contollerCnvs.Get(), Find("TouchControls"));
 }
 
 TEST_F(GamePlaySceneTest, PlayerLandsOnTheSidewalkAndWalksWithKeysAndTheJoystick) {
