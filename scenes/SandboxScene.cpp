@@ -10,6 +10,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,21 +20,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
 namespace {
-
-eng::MaterialPtr Lit(eng::Color color) {
-  auto m = std::make_shared<eng::Material>();
-  m->color = color;
-  return m;
-}
-
-void AddMesh(eng::SceneObject* o, eng::MeshPtr mesh, eng::MaterialPtr material) {
-  o->AddComponent<eng::MeshFilter>(std::move(mesh));
-  o->AddComponent<eng::MeshRenderer>()->SetMaterial(std::move(material));
-}
 
 /// A 2 x 2 checker of green and white, 32 pixels a square.
 eng::SpritePtr CheckerSprite() {
@@ -46,34 +37,6 @@ eng::SpritePtr CheckerSprite() {
   auto sprite = eng::Sprite::FromTexture(texture, "Checker");
   sprite->pixelsPerUnit = 64;
   return sprite;
-}
-
-/// A UI object with its bottom-left corner at pos from the parent's bottom left, in canvas units.
-eng::SceneObject* UiObject(eng::World& world, const char* name, eng::SceneObject* parent, eng::Vec2 pos,
-                           eng::Vec2 size) {
-  auto* o = world.CreateObject(name);
-  o->transform()->SetParent(parent->transform(), false);
-  auto* r = o->AddComponent<eng::UiRect>();
-  r->anchorMin = r->anchorMax = r->pivot = {0, 0};
-  r->anchoredPosition = pos;
-  r->sizeDelta = size;
-  return o;
-}
-
-eng::Image* AddImage(eng::SceneObject* o, eng::Color color) {
-  auto* image = o->AddComponent<eng::Image>();
-  image->color = color;
-  return image;
-}
-
-eng::Text* AddText(eng::SceneObject* o, std::string text, float size, eng::Color color, eng::TextAlignment align) {
-  auto* t = o->AddComponent<eng::Text>();
-  t->text = std::move(text);
-  t->fontSize = size;
-  t->color = color;
-  t->alignment = align;
-  t->raycastTarget = false;
-  return t;
 }
 
 /// A panel in the upper left corner with a title, a button, a toggle, a slider and a name field.
@@ -131,6 +94,9 @@ void BuildWidgets(eng::World& world) {
 }  // namespace
 
 void BuildSandbox(eng::World& world, eng::Scene&) {
+  // Scene-wide lighting outlives its scene, so each scene sets its own.
+  eng::RenderSettings::ambientLight = {0.212f, 0.227f, 0.259f, 1};
+  eng::RenderSettings::skyColor = {0.45f, 0.62f, 0.85f, 1};
   auto* camera = world.CreateObject("Main Camera");
   camera->tag = "MainCamera";
   camera->transform()->SetPosition(kSandboxCameraPosition);

@@ -1,12 +1,19 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/World.h"
+#include "game/Scripts/Managers/Data.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/gameplay/GamePlayScene.h"
 
 namespace scenes {
 
-void RegisterScenes(eng::World& world) { world.RegisterScene(kSandboxScene, BuildSandbox); }
+void RegisterScenes(eng::World& world) {
+  world.RegisterScene(kSandboxScene, BuildSandbox);
+  world.RegisterScene(Vesk::Data::SceneGamePlay, BuildGamePlay);
+  world.RegisterScene(Vesk::Data::SceneController, BuildController);
+}
 
-std::string StartScene() { return kSandboxScene; }
+// The splash scene and "MainMenu" are not built yet.
+std::string StartScene() { return Vesk::Data::SceneGamePlay; }
 
 }  // namespace scenes

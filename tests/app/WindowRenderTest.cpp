@@ -1,7 +1,6 @@
 // End to end: the sandbox scene drawn in a real window, written to a PNG and
 // read back. Needs a display; `make test` provides one through xvfb-run.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <set>
@@ -20,29 +19,12 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/SandboxScene.h"
+#include "tests/app/WindowTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  /// Pixel at screen point (origin bottom left, as the engine's screen points).
-  eng::Vec3 At(eng::Vec3 screen) const {
-    const int x = int(screen.x), y = height - 1 - int(screen.y);
-    const unsigned char* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
-  }
-};
-
-Picture Load(const std::filesystem::path& file) {
-  Picture pic;
-  int channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &pic.width, &pic.height, &channels, 3);
-  if (data) pic.rgb.assign(data, data + size_t(pic.width) * size_t(pic.height) * 3);
-  stbi_image_free(data);
-  return pic;
-}
+using test::Picture;
 
 void ExpectNear(eng::Vec3 actual, eng::Color expected, float tolerance, const char* what) {
   EXPECT_NEAR(actual.x, expected.r, tolerance) << what;
@@ -50,44 +32,7 @@ void ExpectNear(eng::Vec3 actual, eng::Color expected, float tolerance, const ch
   EXPECT_NEAR(actual.z, expected.b, tolerance) << what;
 }
 
-class WindowRenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-      GTEST_SKIP() << "no display: run under xvfb-run (make test does)";
-    }
-    eng::DataFolder::SetOverride(dir.path());
-    eng::Prefs::Store().Open(dir.path() / eng::Prefs::kFileName);
-  }
-  void TearDown() override {
-    eng::QualitySettings::SetQualityLevel(2);
-    eng::DataFolder::ClearOverride();
-  }
-
-  /// Opens the window on the scene.
-  bool Open(const char* scene, bool openGlEs = false) {
-    app::WindowConfig config;
-    config.vsync = false;
-    config.openGlEs = openGlEs;
-    if (!app.Open(config)) return false;
-    return app.World().LoadScene(scene);
-  }
-  /// Runs a few frames and returns the last one as written to disk.
-  Picture Render(int frames) {
-    const auto file = dir.path() / "frame.png";
-    for (int i = 0; i < frames; ++i) {
-      app.Frame(1.0f / 60);
-      if (i == frames - 1) {
-        EXPECT_TRUE(app.Screenshot(file.string()));
-      }
-      app.Present();
-    }
-    return Load(file);
-  }
-
-  test::TempDir dir;
-  app::WindowApp app;
-};
+using WindowRenderTest = test::WindowTest;
 
 /// Pixels in the rectangle with every channel at or below the level.
 int DarkPixels(const Picture& pic, const eng::ScreenRect& r, float level) {
@@ -188,7 +133,7 @@ TEST_F(WindowRenderTest, RunWindowedWritesSettingsAndTheLastFrame) {
   options.dataDir = dir.path().string();
   options.screenshot = (dir.path() / "last.png").string();
   ASSERT_EQ(app::RunWindowed(options), 0);
-  const Picture pic = Load(options.screenshot);
+  const Picture pic = Picture::Load(options.screenshot);
   EXPECT_EQ(pic.width, 1280);
   EXPECT_EQ(pic.height, 720);
   ExpectNear(pic.At({640, 700, 0}), eng::RenderSettings::skyColor, 0.02f, "the start scene's sky");

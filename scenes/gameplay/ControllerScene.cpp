@@ -1,0 +1,78 @@
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/Scripts/Managers/Data.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/UiManager.h"
+#include "kits/touch/Joystick.h"
+#include "kits/touch/TouchButton.h"
+#include "kits/touch/Touchpad.h"
+#include "scenes/SceneKit.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/GeneratedArt.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr eng::Color kControl{1, 1, 1, 0.35f};
+
+/// A round button holding a key (and an axis when named) while a finger is on it.
+eng::SceneObject* KeyButton(eng::World& world, const char* name, eng::SceneObject* parent, eng::Vec2 pos, float size,
+                            const char* label, eng::KeyCode key, const std::string& axis) {
+  auto* o = UiObject(world, name, parent, pos, {size, size}, {1, 0});
+  auto* image = AddImage(o, kControl);
+  image->sprite = art::Disc();
+  auto* text = UiObject(world, "Label", o, {0, 0}, {0, 0});
+  text->GetComponent<eng::UiRect>()->Stretch();
+  AddText(text, label, 22, eng::Colors::White);
+  auto* button = o->AddComponent<kit::TouchButton>();
+  button->targetGraphic = eng::Ref<eng::Graphic>(image);
+  button->key = key;
+  button->axisName = axis;
+  return o;
+}
+
+}  // namespace
+
+void BuildController(eng::World& world, eng::Scene&) {
+  auto* canvas = world.CreateObject("TouchControls");
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 0;
+
+  // Below everything else on the canvas, so the buttons take their own presses first.
+  auto* pad = UiObject(world, "LookPad", canvas, {0, 0}, {640, 720}, {1, 0});
+  AddImage(pad, eng::Colors::Clear);
+  pad->AddComponent<kit::Touchpad>();
+
+  auto* stick = UiObject(world, "Joystick", canvas, {50, 50}, {230, 230});
+  auto* base = AddImage(stick, kControl);
+  base->sprite = art::Disc();
+  auto* knob = UiObject(world, "Knob", stick, {0, 0}, {96, 96}, {0.5f, 0.5f});
+  AddImage(knob, {1, 1, 1, 0.7f})->sprite = art::Disc();
+  knob->GetComponent<eng::Image>()->raycastTarget = false;
+  auto* joystick = stick->AddComponent<kit::Joystick>();
+  joystick->targetGraphic = eng::Ref<eng::Graphic>(base);
+  joystick->knob = knob->GetComponent<eng::UiRect>();
+  joystick->movementRange = 80;
+  joystick->horizontalAxis = Vesk::Data::Input_Horizontal;
+  joystick->verticalAxis = Vesk::Data::Input_Vertical;
+
+  auto* jump = KeyButton(world, "JumpButton", canvas, {-40, 40}, 110, "Jump", eng::KeyCode::Space,
+                         Vesk::Data::Input_Jump);
+  auto* sprint = KeyButton(world, "SprintButton", canvas, {-60, 170}, 90, "Run", eng::KeyCode::LeftShift,
+                           Vesk::Data::Input_Sprint);
+  // The tool key shows only in barber mode (the HUD switches it).
+  auto* tool = KeyButton(world, "ToolButton", canvas, {-170, 40}, 110, "Tool", eng::KeyCode::F, "");
+  tool->SetActive(false);
+
+  // The HUD of the gameplay scene below hides and shows these.
+  Vesk::GameManager* game = Vesk::GameManager::instance.Get();
+  Vesk::UiManager* hud = game ? game->UI.Get() : nullptr;
+  if (!hud) return;
+  hud->contollerCnvs = canvas;
+  hud->movementkeys = {stick, jump, sprint};
+  hud->toolBTN = tool;
+}
+
+}  // namespace scenes

@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "kits/minimap/Minimap.h"
+
+namespace eng {
+class Camera;
+class SceneObject;
+class SpriteRenderer;
+class World;
+}  // namespace eng
+namespace kit {
+class VirtualCamera;
+class WaypointGraph;
+}  // namespace kit
+namespace Vesk {
+class PlayerManager;
+class SoundEffects;
+class UiManager;
+}  // namespace Vesk
+class FireHydrant;
+class TapSystem;
+
+// The parts of the "GamePlay" scene, each built by its own file and wired together by GamePlayScene.cpp.
+namespace scenes::gameplay {
+
+/// Streets, sidewalks, the other buildings, lamps, the street graph and the hydrant.
+struct TownParts {
+  eng::SceneObject* root = nullptr;
+  kit::WaypointGraph* streets = nullptr;
+  std::vector<kit::MapBlock> mapBlocks;
+  FireHydrant* hydrant = nullptr;
+};
+TownParts BuildTown(eng::World& world, eng::SceneObject* environment);
+
+/// The barber shop: rooms, door, barber area, placement points, extension parts,
+/// wallpaper walls, the computer desk, and the points outside it.
+struct ShopParts {
+  eng::SceneObject* root = nullptr;
+  eng::SceneObject* door = nullptr;
+  eng::SceneObject* openShopPart = nullptr;
+  eng::SceneObject* closeShopPart = nullptr;
+  std::vector<eng::SpriteRenderer*> walls;
+  std::vector<eng::SpritePtr> wallpapers;
+  eng::SceneObject* playerSpawnPoint = nullptr;
+  kit::MapBlock mapBlock;
+};
+ShopParts BuildShop(eng::World& world, eng::SceneObject* environment);
+
+/// The player: body, cameras, carry points, tools and the shaver.
+struct PlayerParts {
+  eng::SceneObject* body = nullptr;
+  Vesk::PlayerManager* manager = nullptr;
+  kit::VirtualCamera* virtualCamera = nullptr;
+  eng::SceneObject* inventrySet = nullptr;
+  eng::SceneObject* shaverSet = nullptr;
+  std::vector<Vesk::Tools> tools;
+};
+/// footsteps: the clips of the player's steps.
+PlayerParts BuildPlayerRig(eng::World& world, const eng::SceneObject& spawnPoint,
+                           std::vector<eng::AudioClipPtr> footsteps);
+
+/// The HUD canvas with every widget of the HUD manager and the tap-to-fill game.
+struct HudParts {
+  Vesk::UiManager* ui = nullptr;
+  TapSystem* tapSystem = nullptr;
+  kit::Minimap* minimap = nullptr;
+};
+HudParts BuildHud(eng::World& world);
+
+/// Generated clips of the gameplay scene.
+namespace sounds {
+/// The persistent music and click player, made only while no AudioManager instance exists.
+void EnsureAudioManager(eng::World& world);
+Vesk::SoundEffects* BuildSoundEffects(eng::World& world);
+std::vector<eng::AudioClipPtr> Footsteps();
+eng::AudioClipPtr PhoneRing();
+eng::AudioClipPtr CoinChime();
+eng::AudioClipPtr ShaverBuzz();
+}  // namespace sounds
+
+}  // namespace scenes::gameplay

@@ -1,0 +1,107 @@
+#include "scenes/gameplay/GamePlayScene.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Interaction/TapSystem.h"
+#include "game/Scripts/Managers/ActivityManger.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/PlayerManager.h"
+#include "game/Scripts/Managers/UiManager.h"
+#include "game/townjobs/FireHydrant.h"
+#include "kits/highlight/HighlightEffect.h"
+#include "kits/minimap/MinimapRoute.h"
+#include "kits/minimap/WaypointGraph.h"
+#include "kits/vcam/VirtualCamera.h"
+#include "scenes/SceneKit.h"
+#include "scenes/gameplay/GamePlayParts.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace gameplay;
+
+void SetUpLayers() {
+  eng::Layers::SetName(layers::kPlayer, "Player");
+  eng::Layers::SetName(layers::kHair, "hair");
+  eng::Layers::SetName(layers::kInteractable, "Interactable");
+  eng::Layers::SetName(layers::kClipper, "Clipper");
+  // The player's own trigger dispatch must not reach the hair pieces or the clipper it carries.
+  eng::Physics::IgnoreLayerCollision(layers::kPlayer, layers::kHair);
+  eng::Physics::IgnoreLayerCollision(layers::kPlayer, layers::kClipper);
+}
+
+void Lighting(eng::World& world) {
+  auto* sun = world.CreateObject("Sun");
+  sun->transform()->SetEulerAngles({50, -35, 0});
+  auto* light = sun->AddComponent<eng::Light>();
+  light->color = {1, 0.96f, 0.9f};
+  light->shadows = true;
+  eng::RenderSettings::ambientLight = {0.46f, 0.47f, 0.52f, 1};
+  eng::RenderSettings::skyColor = {0.55f, 0.72f, 0.92f, 1};
+}
+
+kit::MinimapRoute* Route(eng::World& world, const TownParts& town, const ShopParts& shop, const PlayerParts& player,
+                         const HudParts& hud) {
+  kit::Minimap& map = *hud.minimap;
+  map.areaMin = {-70, -70};
+  map.areaMax = {70, 70};
+  map.blocks = town.mapBlocks;
+  map.blocks.push_back(shop.mapBlock);
+  map.player = player.body->transform();
+  auto* route = world.CreateObject("MinimapRoute")->AddComponent<kit::MinimapRoute>();
+  route->startPoint = player.body->transform();
+  route->graph = town.streets;
+  route->minimap = hud.minimap;
+  return route;
+}
+
+void Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts& town, const ShopParts& shop) {
+  auto* bootstrap = world.CreateObject("ActivityManger")->AddComponent<ActivityManger>();
+  bootstrap->environment = environment;
+  bootstrap->spawnPoint = shop.playerSpawnPoint->transform();
+  bootstrap->openShopPart = shop.openShopPart;
+  bootstrap->closeShopPart = shop.closeShopPart;
+  bootstrap->shopDoor = shop.door;
+  for (auto* wall : shop.walls) bootstrap->walls.emplace_back(wall);
+  bootstrap->wallpapers = shop.wallpapers;
+  bootstrap->hydrent = town.hydrant;
+}
+
+}  // namespace
+
+void BuildGamePlay(eng::World& world, eng::Scene&) {
+  SetUpLayers();
+  Lighting(world);
+  // Made before the audio object: see sounds::EnsureAudioManager.
+  auto* game = world.CreateObject("GameManager")->AddComponent<Vesk::GameManager>();
+  sounds::EnsureAudioManager(world);
+
+  auto* environment = world.CreateObject("Environment");
+  const TownParts town = BuildTown(world, environment);
+  const ShopParts shop = BuildShop(world, environment);
+  const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
+  const HudParts hud = BuildHud(world);
+  sounds::BuildSoundEffects(world);
+
+  game->player = player.manager;
+  game->virtualCamera = player.virtualCamera;
+  game->minimapRoutes = Route(world, town, shop, player, hud);
+  game->inventrySet = player.inventrySet;
+  game->shaverSet = player.shaverSet;
+  game->tools = player.tools;
+  game->highlightEffect = world.CreateObject("HighlightEffect")->AddComponent<kit::HighlightEffect>();
+  game->UI = hud.ui;
+  game->hydrants = {town.hydrant};
+  game->skinLayer = 1u << layers::kHair;
+  hud.ui->GM = game;
+
+  // Its creation step loads "Controller", which finds this scene's HUD through the game manager above.
+  Bootstrap(world, environment, town, shop);
+}
+
+}  // namespace scenes

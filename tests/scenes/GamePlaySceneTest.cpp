@@ -1,0 +1,325 @@
+// The gameplay scene as built by its builders, loaded headless with every engine system.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSystem.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Scripts/Interaction/TapSystem.h"
+#include "game/Scripts/Managers/ActivityManger.h"
+#include "game/Scripts/Managers/AudioManager.h"
+#include "game/Scripts/Managers/Data.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/PlayerManager.h"
+#include "game/Scripts/Managers/UiManager.h"
+#include "game/player/FirstPersonController.h"
+#include "game/townjobs/FireHydrant.h"
+#include "kits/highlight/HighlightEffect.h"
+#include "kits/minimap/MinimapRoute.h"
+#include "kits/vcam/VirtualCamera.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Vesk::Data;
+using Vesk::GameManager;
+
+class GamePlaySceneTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    scenes::RegisterScenes(*world);
+  }
+  /// Loads "GamePlay" as a returning player (no first-run task panel) unless asked otherwise.
+  void Load(bool firstRun = false) {
+    if (!firstRun) Data::SaveData("TutorailOnce", 5);
+    ASSERT_TRUE(world->LoadScene(Data::SceneGamePlay));
+    world->RunFrames(1);
+    ASSERT_NE(GameManager::instance.Get(), nullptr);
+  }
+  /// An object by its path of names from a root of any loaded scene, active or not.
+  eng::SceneObject* Find(const std::string& path) const {
+    const auto slash = path.find('/');
+    const std::string root = path.substr(0, slash);
+    std::vector<int> scenes{0};  // objects kept across loads
+    for (const eng::Scene* scene : world->LoadedScenes()) scenes.push_back(scene->id);
+    for (int id : scenes) {
+      for (eng::SceneObject* o : world->RootObjects(id)) {
+        if (o->name != root) continue;
+        if (slash == std::string::npos) return o;
+        if (eng::Transform* t = o->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+      }
+    }
+    return nullptr;
+  }
+  static GameManager& Game() { return *GameManager::instance.Get(); }
+  static Vesk::UiManager& Hud() { return *Game().UI.Get(); }
+  eng::InputSystem& Input() { return *world->GetSystem<eng::InputSystem>(); }
+};
+
+// What e2e scripts, the shop's furniture and the later Parts find by name.
+TEST_F(GamePlaySceneTest, LoadsWithEveryNamedObjectThePartsNeed) {
+  Load();
+  const char* paths[] = {
+      "GameManager", "ActivityManger", "SoundEffects", "HighlightEffect", "MinimapRoute", "Sun", "AudioManager/Music",
+      "Environment/Town/Ground", "Environment/Town/StreetWaypoints", "Environment/Town/FireHydrant",
+      "Environment/PlayerSpawnPoint", "Environment/Customers",
+      "Environment/CustomerSpawnPoints/CustomerSpawnPoint0", "Environment/CustomerSpawnPoints/CustomerSpawnPoint1",
+      "Environment/CustomerSpawnPoints/CustomerSpawnPoint2",
+      "Environment/BarberShop/ShopDoor", "Environment/BarberShop/BarberArea", "Environment/BarberShop/ComputerDesk",
+      "Environment/BarberShop/FurnitureDropPoint", "Environment/BarberShop/ChairHolder",
+      "Environment/BarberShop/ChairPoints/ChairPoint0", "Environment/BarberShop/ChairPoints/ChairPoint1",
+      "Environment/BarberShop/ChairPoints/ChairPoint2", "Environment/BarberShop/DressingTableHolder",
+      "Environment/BarberShop/DressingTablePoints/DressingTablePoint0",
+      "Environment/BarberShop/DressingTablePoints/DressingTablePoint1", "Environment/BarberShop/CouchHolder",
+      "Environment/BarberShop/CouchPoints/CouchPoint0", "Environment/BarberShop/CouchPoints/CouchPoint1",
+      "Environment/BarberShop/ShopExtensionOpen", "Environment/BarberShop/ShopExtensionClosed",
+      "Environment/BarberShop/WallpaperBack", "Environment/BarberShop/WallpaperWest",
+      "Player/CameraTarget", "Player/FurniturePickedPoint", "Player/BinPlace", "PlayerFollowCamera",
+      "MainCamera/PickedPoint", "MainCamera/InventrySet/EmptyHand", "MainCamera/InventrySet/Comb",
+      "MainCamera/InventrySet/Scissors", "MainCamera/InventrySet/Hammer", "MainCamera/InventrySet/Wrench",
+      "MainCamera/InventrySet/ShaverSet",
+      "HUD/CoinBar/CoinText", "HUD/CoinBar/AddCoinButton", "HUD/ShopToggle", "HUD/PhoneAlert", "HUD/PhoneRing",
+      "HUD/PauseButton", "HUD/MiniMap/Map", "HUD/CrossHair", "HUD/ActionButton", "HUD/TrashBinButton",
+      "HUD/InstantPanel/InstantText", "HUD/InventryBar/InventryButton0", "HUD/InventryBar/InventryButton4",
+      "HUD/HairTypeBar/HairTypeButton0", "HUD/HairTypeBar/HairTypeButton2", "HUD/HairTypeBar/CuttingToggle",
+      "HUD/ZoomSlider", "HUD/TapPanel/TapInstruction", "HUD/TapPanel/TapSlider/Fill",
+      "HUD/MiniGamesPanel/TaskToggle0", "HUD/MiniGamesPanel/TaskToggle2", "HUD/MiniGamesPanel/BackButton",
+      "HUD/WatchVideoPanel/WatchVideoButton", "HUD/WatchVideoPanel/CloseButton", "HUD/PhonePanel/InstructionText",
+      "HUD/PhonePanel/DoneButton", "HUD/SellingGarbagePanel/MiddleText", "HUD/SellingGarbagePanel/SellButton",
+      "HUD/PausePanel/ResumeButton", "HUD/PausePanel/HomeButton", "HUD/PausePanel/ReplayButton",
+      "HUD/CompletePanel",
+      "TouchControls/LookPad", "TouchControls/Joystick/Knob", "TouchControls/JumpButton",
+      "TouchControls/SprintButton", "TouchControls/ToolButton",
+  };
+  for (const char* path : paths) EXPECT_NE(Find(path), nullptr) << path;
+  EXPECT_EQ(Find("Player")->tag, "Player");
+  EXPECT_EQ(Find("MainCamera")->tag, "MainCamera");
+  EXPECT_EQ(Find("Environment/BarberShop/ShopDoor")->layer, scenes::layers::kInteractable);
+  EXPECT_EQ(eng::Layers::NameToLayer(Data::hair), scenes::layers::kHair);
+  EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(scenes::layers::kPlayer, scenes::layers::kHair));
+  EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(scenes::layers::kClipper, scenes::layers::kHair));
+}
+
+TEST_F(GamePlaySceneTest, ManagersHoldEverySceneReferenceTheirStepsUse) {
+  Load();
+  GameManager& game = Game();
+  Vesk::UiManager& ui = Hud();
+  const std::pair<const char*, bool> refs[] = {
+      {"GM.player", game.player.IsValid()}, {"GM.virtualCamera", game.virtualCamera.IsValid()},
+      {"GM.minimapRoutes", game.minimapRoutes.IsValid()}, {"GM.inventrySet", game.inventrySet.IsValid()},
+      {"GM.shaverSet", game.shaverSet.IsValid()}, {"GM.highlightEffect", game.highlightEffect.IsValid()},
+      {"GM.UI", game.UI.IsValid()}, {"GM.skinLayer", game.skinLayer == 1u << scenes::layers::kHair},
+      {"UI.GM", ui.GM == GameManager::instance}, {"UI.miniGamesPanel", ui.miniGamesPanel.IsValid()},
+      {"UI.backMiniPanelBTN", ui.backMiniPanelBTN.IsValid()}, {"UI.watchVideoPanel", ui.watchVideoPanel.IsValid()},
+      {"UI.tapSystem", ui.tapSystem.IsValid()}, {"UI.pausePanel", ui.pausePanel.IsValid()},
+      {"UI.completePanel", ui.completePanel.IsValid()}, {"UI.miniMap", ui.miniMap.IsValid()},
+      {"UI.coinBar", ui.coinBar.IsValid()}, {"UI.coinText", ui.coinText.IsValid()}, {"UI.addCoin", ui.addCoin.IsValid()},
+      {"UI.upgradeCoins", ui.upgradeCoins != nullptr}, {"UI.contollerCnvs", ui.contollerCnvs.IsValid()},
+      {"UI.crossHair", ui.crossHair.IsValid()}, {"UI.actionButton", ui.actionButton.IsValid()},
+      {"UI.shopToggleBTN", ui.shopToggleBTN.IsValid()}, {"UI.trashBinBTN", ui.trashBinBTN.IsValid()},
+      {"UI.instantPanel", ui.instantPanel.IsValid()}, {"UI.insTxt", ui.insTxt.IsValid()},
+      {"UI.inventryBar", ui.inventryBar.IsValid()}, {"UI.hairTypeBar", ui.hairTypeBar.IsValid()},
+      {"UI.zoomSlider", ui.zoomSlider.IsValid()}, {"UI.toolBTN", ui.toolBTN.IsValid()},
+      {"UI.selllingGarbage", ui.selllingGarbage.IsValid()}, {"UI.middleText", ui.middleText.IsValid()},
+      {"UI.sellBTN", ui.sellBTN.IsValid()}, {"UI.phoneAlert", ui.phoneAlert.IsValid()},
+      {"UI.phoneRing", ui.phoneRing.IsValid()}, {"UI.phonePanel", ui.phonePanel.IsValid()},
+      {"UI.Instruction", ui.Instruction.IsValid()}, {"UI.doneBTN", ui.doneBTN.IsValid()},
+      {"UI.skinLayer", ui.skinLayer == 1u << scenes::layers::kHair},
+  };
+  for (const auto& [name, ok] : refs) EXPECT_TRUE(ok) << name;
+  ASSERT_EQ(ui.minitaskToggleBTNs.size(), 3u);
+  ASSERT_EQ(ui.inventrysBTN.size(), game.tools.size());
+  ASSERT_EQ(ui.hairTypeBTN.size(), 3u);
+  for (const auto& button : ui.hairTypeBTN) {
+    eng::Transform* t = button->transform();
+    ASSERT_EQ(t->childCount(), 3);
+    EXPECT_NE(t->GetChild(0)->gameObject()->GetComponent<eng::Slider>(), nullptr);
+    EXPECT_NE(t->GetChild(1)->gameObject()->GetComponent<eng::Image>(), nullptr);
+  }
+
+  // The tools in inventory order, each with its model and animator; the HUD selected the empty hand.
+  const Vesk::ToolsType types[] = {Vesk::ToolsType::None, Vesk::ToolsType::Comb, Vesk::ToolsType::Scissors,
+                                   Vesk::ToolsType::Hammer, Vesk::ToolsType::Wrench};
+  ASSERT_EQ(game.tools.size(), std::size(types));
+  for (size_t i = 0; i < game.tools.size(); ++i) {
+    EXPECT_EQ(game.tools[i].toolsType, types[i]);
+    EXPECT_TRUE(game.tools[i].toolAnim.IsValid());
+    EXPECT_EQ(game.tools[i].toolObject->activeSelf(), i == 0);
+    EXPECT_EQ(game.tools[i].toolAnim->controller()->ParameterIndex(Data::Anim_UseTool), 0);
+  }
+  Vesk::PlayerManager& player = *game.player.Get();
+  EXPECT_TRUE(player.usingRaycast);
+  EXPECT_TRUE(player.rayCam == player.playerCamera);
+  EXPECT_TRUE(player.pickedPoint && player.furniturePickedPoint && player.binPlace);
+  EXPECT_EQ(player.currentTool.toolsType, Vesk::ToolsType::None);
+
+  TapSystem& tap = *ui.tapSystem.Get();
+  EXPECT_TRUE(tap.UI && tap.tapPanel && tap.tapInstruction && tap.tapSlider);
+  ActivityManger& bootstrap = *ActivityManger::instance.Get();
+  EXPECT_TRUE(bootstrap.environment && bootstrap.spawnPoint && bootstrap.openShopPart && bootstrap.closeShopPart &&
+              bootstrap.shopDoor && bootstrap.hydrent);
+  EXPECT_EQ(bootstrap.walls.size(), 2u);
+  EXPECT_EQ(bootstrap.wallpapers.size(), 4u);
+}
+
+TEST_F(GamePlaySceneTest, CustomersCanWalkFromEverySpawnPointToEverySeatAndTheMinimapRoutesOverTheStreets) {
+  Load();
+  auto* nav = world->GetSystem<eng::NavMeshSystem>();
+  ASSERT_TRUE(nav->HasMesh());
+  const char* seats[] = {"ChairPoints/ChairPoint0", "ChairPoints/ChairPoint2", "CouchPoints/CouchPoint0",
+                         "CouchPoints/CouchPoint1", "DressingTablePoints/DressingTablePoint1"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string spawn = "Environment/CustomerSpawnPoints/CustomerSpawnPoint" + std::to_string(i);
+    for (const char* seat : seats) {
+      EXPECT_TRUE(nav->PathExists(Find(spawn)->transform()->position(),
+                                  Find(std::string("Environment/BarberShop/") + seat)->transform()->position()))
+          << spawn << " to " << seat;
+    }
+  }
+
+  Game().HandleMinimapRoute(Find("Environment/Town/Block8")->transform());  // the far corner of the town
+  world->RunFrames(1);
+  EXPECT_TRUE(Game().minimapRoutes->IsShown());
+  EXPECT_GE(Game().minimapRoutes->RouteNodes().size(), 5u);
+  EXPECT_FALSE(Game().minimapRoutes->minimap->Route().empty());
+  Game().HandleMinimapRoute({});
+  world->RunFrames(1);
+  EXPECT_FALSE(Game().minimapRoutes->IsShown());
+}
+
+TEST_F(GamePlaySceneTest, ToolStrokeLandsAndPlaysTheSelectedToolsClip) {
+  Load();
+  Hud().InventryFunc(2);
+  const Vesk::Tools& scissors = Game().tools[2];
+  ASSERT_TRUE(scissors.toolObject->activeInHierarchy());
+  bool landed = false;
+  const eng::Vec3 hair = scissors.toolObject->transform()->position() + eng::Vec3(0, 0, 0.5f);
+  Game().player->CuttingAnim(hair, [&landed] { landed = true; });
+  world->RunSeconds(0.3f);
+  EXPECT_FALSE(landed);
+  world->RunSeconds(0.1f);
+  EXPECT_TRUE(landed);
+  EXPECT_TRUE(scissors.toolAnim->IsInState("Stroke"));
+  world->RunSeconds(1.2f);
+  EXPECT_TRUE(scissors.toolAnim->IsInState("Idle"));
+  EXPECT_EQ(scissors.toolObject->transform()->localPosition(), eng::Vec3(0, 0, 0));
+}
+
+TEST_F(GamePlaySceneTest, ControllerComesOnTopAndTheHudHidesItForTheFirstRunTaskPanel) {
+  Load(/*firstRun=*/true);
+  ASSERT_NE(world->FindScene(Data::SceneController), nullptr);
+  EXPECT_EQ(world->ActiveScene()->name, Data::SceneGamePlay);
+  Vesk::UiManager& ui = Hud();
+  EXPECT_EQ(ui.contollerCnvs.Get(), Find("TouchControls"));
+  ASSERT_EQ(ui.movementkeys.size(), 3u);
+  EXPECT_EQ(ui.toolBTN.Get(), Find("TouchControls/ToolButton"));
+  EXPECT_FALSE(ui.toolBTN->activeSelf());
+
+  world->RunSeconds(3.1f);
+  EXPECT_TRUE(ui.miniGamesPanel->activeSelf());
+  EXPECT_FALSE(ui.contollerCnvs->activeSelf());
+  world->GetSystem<eng::UiSystem>()->PressWidget("BackButton");
+  world->RunFrames(2);
+  EXPECT_FALSE(ui.miniGamesPanel->activeSelf());
+  EXPECT_TRUE(ui.contollerCnvs->activeSelf());
+  EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Info, "FireHydrant::Init"), 1);
+}
+
+TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
+  Load();
+  auto* widgets = world->GetSystem<eng::UiSystem>();
+  Vesk::UiManager& ui = Hud();
+  widgets->PressWidget("ShopToggle");
+  EXPECT_TRUE(Game().shopOpen);
+  Find("HUD/HairTypeBar/CuttingToggle")->GetComponent<eng::Toggle>()->SetIsOn(false);
+  EXPECT_FALSE(Game().isCutting);
+
+  widgets->PressWidget("AddCoinButton");
+  EXPECT_TRUE(ui.watchVideoPanel->activeSelf());
+  widgets->PressWidget("CloseButton");
+  EXPECT_FALSE(ui.watchVideoPanel->activeSelf());
+
+  widgets->PressWidget("PauseButton");
+  EXPECT_EQ(eng::Time::TimeScale(), 0);
+  EXPECT_TRUE(ui.pausePanel->activeSelf());
+  widgets->PressWidget("ResumeButton");
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+  EXPECT_FALSE(ui.pausePanel->activeSelf());
+
+  // Replay loads the scene again: a new game manager, with "Controller" on top once more.
+  const eng::Ref<GameManager> before = GameManager::instance;
+  widgets->PressWidget("PauseButton");
+  widgets->PressWidget("ReplayButton");
+  world->RunFrames(1);
+  EXPECT_FALSE(before.IsValid());
+  ASSERT_NE(GameManager::instance.Get(), nullptr);
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+  EXPECT_NE(world->FindScene(Data::SceneController), nullptr);
+  EXPECT_EQ(Hud().contollerCnvs.Get(), Find("TouchControls"));
+}
+
+TEST_F(GamePlaySceneTest, PlayerLandsOnTheSidewalkAndWalksWithKeysAndTheJoystick) {
+  Load();
+  auto* body = Find("Player");
+  world->RunSeconds(2);
+  EXPECT_NEAR(body->transform()->position().x, scenes::kPlayerSpawn.x, 0.01f);
+  EXPECT_NEAR(body->transform()->position().y, scenes::kPlayerSpawn.y, 0.1f);
+  EXPECT_TRUE(body->GetComponent<eng::CharacterController>()->isGrounded());
+  EXPECT_TRUE(body->GetComponent<FirstPersonController>()->Grounded);
+
+  // "Vertical" from the keyboard: about 4 units a second once up to speed.
+  const float z0 = body->transform()->position().z;
+  Input().SetKey(eng::KeyCode::W, true);
+  world->RunSeconds(1);
+  Input().SetKey(eng::KeyCode::W, false);
+  world->RunSeconds(0.5f);
+  const float z1 = body->transform()->position().z;
+  EXPECT_GT(z1 - z0, 3);
+  EXPECT_LT(z1 - z0, 5);
+
+  // The on-screen stick pushed up moves the body forward the same way.
+  const eng::Vec2 stick = eng::UiRect::ScreenRectOf(*Find("TouchControls/Joystick")).center();
+  Input().TouchDown(1, stick);
+  world->RunFrames(1);
+  Input().TouchMove(1, stick + eng::Vec2(0, 120));
+  world->RunSeconds(1);
+  Input().TouchUp(1);
+  world->RunFrames(1);
+  EXPECT_GT(body->transform()->position().z - z1, 3);
+}
+
+TEST_F(GamePlaySceneTest, MusicPlayerIsMadeOncePerProcessAndPlaysTheGameplayLoop) {
+  Load();
+  auto* audio = Vesk::AudioManager::instance.Get();
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(audio->gameObject()->SceneId(), 0);
+  EXPECT_TRUE(audio->bgMusic->isPlaying());
+  EXPECT_EQ(audio->bgMusic->clip(), audio->gamePlay);
+
+  ASSERT_TRUE(world->LoadScene(Data::SceneGamePlay));
+  world->RunFrames(1);
+  EXPECT_EQ(world->FindComponents<Vesk::AudioManager>().size(), 1u);
+  EXPECT_EQ(Vesk::AudioManager::instance.Get(), audio);
+  EXPECT_TRUE(audio->bgMusic->isPlaying());
+  EXPECT_NE(world->FindScene(Data::SceneController), nullptr);
+}
+
+}  // namespace
