@@ -17,6 +17,7 @@
 #include "kits/minimap/WaypointGraph.h"
 #include "kits/vcam/VirtualCamera.h"
 #include "scenes/SceneKit.h"
+#include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
 namespace scenes {
@@ -87,6 +88,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
   sounds::BuildSoundEffects(world);
+  barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment, player.shaverSet));
 
   game->player = player.manager;
   game->virtualCamera = player.virtualCamera;

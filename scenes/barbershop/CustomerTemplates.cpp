@@ -1,0 +1,99 @@
+#include "scenes/barbershop/CustomerTemplates.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "scenes/barbershop/CustomerParts.h"
+
+namespace scenes::barbershop {
+
+namespace {
+
+HairStyle Head(float front, float side, float back, int pieces, bool skinned) {
+  HairStyle s;
+  s.kind = HairType::Head;
+  s.region = {.shape = HairRegion::Shape::Cap, .front = front, .side = side, .back = back};
+  s.pieces = pieces;
+  s.pieceSize = {0.03f, 0.018f, 0.03f};
+  s.skinned = skinned;
+  return s;
+}
+
+HairStyle Mustache(float halfWidth, float low, float high, int pieces, bool skinned) {
+  HairStyle s;
+  s.kind = HairType::Mustache;
+  s.region = {.shape = HairRegion::Shape::Band, .low = low, .high = high, .halfWidth = halfWidth};
+  s.pieces = pieces;
+  s.pieceSize = {0.014f, 0.012f, 0.014f};
+  s.skinned = skinned;
+  return s;
+}
+
+HairStyle Beard(float halfWidth, float low, float high, bool sideburns, int pieces, bool skinned) {
+  HairStyle s;
+  s.kind = HairType::Beard;
+  s.region = {
+      .shape = HairRegion::Shape::Band, .low = low, .high = high, .halfWidth = halfWidth, .sideburns = sideburns};
+  s.pieces = pieces;
+  s.pieceSize = {0.022f, 0.016f, 0.022f};
+  s.skinned = skinned;
+  return s;
+}
+
+}  // namespace
+
+const std::vector<CustomerLook>& CustomerLooks() {
+  // Each kind is static on some looks and skinned on others, so both converters run in every shop.
+  static const std::vector<CustomerLook> looks = {
+      {"Alex", {0.96f, 0.8f, 0.68f}, {0.2f, 0.4f, 0.8f}, {0.22f, 0.22f, 0.25f}, {0.3f, 0.18f, 0.1f},
+       {0.75f, 0.5f, 0.15f}, {0.38f, 0.22f, 0.1f},
+       {Head(55, 95, 118, 160, false), Mustache(24, -31, -22, 30, false), Beard(78, -80, -38, true, 48, true)}},
+      {"Ben", {0.45f, 0.3f, 0.2f}, {0.8f, 0.2f, 0.2f}, {0.8f, 0.72f, 0.55f}, {0.1f, 0.1f, 0.1f},
+       {0.2f, 0.25f, 0.2f}, {0.06f, 0.05f, 0.05f},
+       {Head(45, 85, 105, 130, true), Mustache(30, -33, -21, 36, true), Beard(26, -82, -40, false, 36, false)}},
+      {"Carl", {0.85f, 0.65f, 0.5f}, {0.25f, 0.6f, 0.3f}, {0.15f, 0.2f, 0.4f}, {0.5f, 0.5f, 0.5f},
+       {0.6f, 0.2f, 0.5f}, {0.9f, 0.78f, 0.4f},
+       {Head(62, 100, 120, 180, false), Mustache(20, -30, -23, 24, true), Beard(85, -76, -50, true, 40, false)}},
+      {"Dev", {0.7f, 0.52f, 0.38f}, {0.55f, 0.5f, 0.6f}, {0.3f, 0.25f, 0.2f}, {0.25f, 0.15f, 0.1f},
+       {0.3f, 0.35f, 0.6f}, {0.7f, 0.7f, 0.72f},
+       {Head(30, 90, 112, 120, true), Mustache(28, -32, -22, 32, false), Beard(80, -86, -36, false, 60, true)}},
+  };
+  return looks;
+}
+
+std::vector<SampleAi*> BuildCustomers(eng::World& world, eng::SceneObject* holder) {
+  std::vector<SampleAi*> out;
+  for (const CustomerLook& look : CustomerLooks()) {
+    const customer::Body body = customer::BuildBody(world, holder, look);
+    eng::SceneObject* root = body.root;
+    root->tag = "Ai";
+    auto* animator = root->AddComponent<eng::Animator>();
+    animator->SetController(customer::Controller());
+    auto* agent = root->AddComponent<eng::NavMeshAgent>();
+    agent->radius = 0.3f;
+    agent->height = 1.8f;
+    auto* rigidbody = root->AddComponent<eng::Rigidbody>();
+    rigidbody->SetUseGravity(false);
+    rigidbody->SetFreezeRotation(true);
+    // A trigger: the seat's trigger sees it, and nothing is pushed by the navigation's moves.
+    auto* collider = root->AddComponent<eng::CapsuleCollider>();
+    collider->SetCenter({0, 0.95f, 0});
+    collider->SetHeight(1.5f);
+    collider->SetRadius(0.25f);
+    collider->SetTrigger(true);
+
+    auto* ai = root->AddComponent<SampleAi>();
+    ai->m_Body = rigidbody;
+    ai->m_Anim = animator;
+    ai->m_Collider = collider;
+    ai->m_Agent = agent;
+    ai->offDuringSittingState = {body.bag};
+    for (const HairStyle& style : look.hair) ai->hairsMach.push_back(customer::BuildHair(world, body, *ai, style, look));
+    out.push_back(ai);
+  }
+  return out;
+}
+
+}  // namespace scenes::barbershop

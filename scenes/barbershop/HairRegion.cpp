@@ -1,0 +1,128 @@
+#include "scenes/barbershop/HairRegion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace scenes::barbershop {
+
+namespace {
+
+float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+/// Degrees round the vertical axis away from the face, 0 to 180 either side.
+float Azimuth(eng::Vec3 n) { return std::abs(Degrees(std::atan2(n.x, n.z))); }
+
+float Elevation(eng::Vec3 n) { return Degrees(std::asin(eng::Clamp(n.y, -1, 1))); }
+
+std::vector<eng::Vec3> Lattice(int n) {
+  const float golden = std::numbers::pi_v<float> * (3 - std::sqrt(5.0f));
+  std::vector<eng::Vec3> out;
+  out.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    const float y = 1 - 2 * (float(i) + 0.5f) / float(n);
+    const float r = std::sqrt(1 - y * y), phi = golden * float(i);
+    out.push_back({r * std::cos(phi), y, r * std::sin(phi)});
+  }
+  return out;
+}
+
+}  // namespace
+
+bool HairRegion::Contains(eng::Vec3 n) const {
+  const float a = Azimuth(n);
+  if (shape == Shape::Cap) {
+    const float limit = a <= 90 ? eng::Lerp(front, side, a / 90) : eng::Lerp(side, back, (a - 90) / 90);
+    return Degrees(std::acos(eng::Clamp(n.y, -1, 1))) <= limit;
+  }
+  const float e = Elevation(n);
+  if (a <= halfWidth && e >= low && e <= high) return true;
+  return sideburns && a <= halfWidth && a >= halfWidth - 18 && e >= high && e <= 0;
+}
+
+std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted) {
+  std::vector<eng::Vec3> inside;
+  // A lattice 10% finer each round until the region holds enough points.
+  for (int n = std::max(wanted, 8); n < 200000; n += std::max(1, n / 10)) {
+    inside.clear();
+    for (const eng::Vec3& d : Lattice(n)) {
+      if (region.Contains(d)) inside.push_back(d);
+    }
+    if (int(inside.size()) >= wanted) break;
+  }
+  return inside;
+}
+
+eng::MeshPtr RegionShell(const HairRegion& region, float radius) {
+  constexpr int kRings = 24, kSides = 32;
+  const float pi = std::numbers::pi_v<float>;
+  auto point = [&](int ring, int side) {
+    const float polar = pi * float(ring) / kRings, around = 2 * pi * float(side) / kSides;
+    return eng::Vec3(std::sin(polar) * std::sin(around), std::cos(polar), std::sin(polar) * std::cos(around));
+  };
+  auto mesh = std::make_shared<eng::Mesh>();
+  mesh->name = "HairShell";
+  std::vector<uint32_t> triangles;
+  for (int i = 0; i < kRings; ++i) {
+    for (int j = 0; j < kSides; ++j) {
+      const eng::Vec3 quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
+      if (!region.Contains(eng::Normalize(quad[0] + quad[1] + quad[2] + quad[3]))) continue;
+      for (const auto& tri : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        eng::Vec3 a = quad[tri[0]], b = quad[tri[1]], c = quad[tri[2]];
+        // Degenerate at the poles; outward otherwise, whichever way round the grid runs.
+        const eng::Vec3 facing = glm::cross(b - a, c - a);
+        if (glm::length(facing) < 1e-8f) continue;
+        if (glm::dot(facing, a + b + c) < 0) std::swap(b, c);
+        for (const eng::Vec3& v : {a, b, c}) {
+          triangles.push_back(uint32_t(mesh->vertices.size()));
+          mesh->vertices.push_back(v * radius);
+          mesh->normals.push_back(v);
+          mesh->uv.push_back({0.5f + v.x * 0.5f, 0.5f + v.y * 0.5f});
+        }
+      }
+    }
+  }
+  mesh->SetTriangles(std::move(triangles), 0);
+  return mesh;
+}
+
+PatchSplit Patches(const std::vector<eng::Vec3>& directions, int groups, eng::Vec3 first) {
+  const size_t n = directions.size();
+  const size_t k = std::min(n, size_t(std::max(groups, 1)));
+  std::vector<int> patch(n, 0);
+  if (k == 0) return {};
+  std::vector<eng::Vec3> centres;
+  for (size_t g = 0; g < k; ++g) centres.push_back(directions[g * n / k]);
+  for (int round = 0; round < 12; ++round) {
+    for (size_t i = 0; i < n; ++i) {
+      size_t best = 0;
+      for (size_t g = 1; g < k; ++g) {
+        if (glm::dot(directions[i], centres[g]) > glm::dot(directions[i], centres[best])) best = g;
+      }
+      patch[i] = int(best);
+    }
+    std::vector<eng::Vec3> sums(k, eng::Vec3(0));
+    for (size_t i = 0; i < n; ++i) sums[size_t(patch[i])] += directions[i];
+    for (size_t g = 0; g < k; ++g) {
+      if (glm::length(sums[g]) > 1e-6f) centres[g] = eng::Normalize(sums[g]);
+    }
+  }
+  std::vector<int> order(k);
+  std::iota(order.begin(), order.end(), 0);
+  const eng::Vec3 toward = eng::Normalize(first);
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+    return glm::dot(centres[size_t(x)], toward) > glm::dot(centres[size_t(y)], toward);
+  });
+  PatchSplit split;
+  std::vector<int> rank(k);
+  for (size_t r = 0; r < k; ++r) {
+    rank[size_t(order[r])] = int(r);
+    split.centres.push_back(centres[size_t(order[r])]);
+  }
+  for (int p : patch) split.patchOf.push_back(rank[size_t(p)]);
+  return split;
+}
+
+}  // namespace scenes::barbershop

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/Mesh.h"
+
+// Where hair grows on a customer's head. Everything here is in head space: the
+// head is a sphere round the origin, +Y up, +Z the face.
+namespace scenes::barbershop {
+
+/// The part of the head sphere one kind of hair covers, as a test on directions.
+struct HairRegion {
+  enum class Shape {
+    Cap,   ///< head hair: everything above a hairline
+    Band,  ///< face hair: a band of elevations across the face
+  };
+  Shape shape = Shape::Cap;
+  // Cap: the hairline's angle from the crown (degrees) at the front, at the sides and at the back.
+  float front = 50, side = 95, back = 115;
+  // Band: elevations (degrees above the equator, negative below) and half-width either side of the face.
+  float low = -80, high = -35, halfWidth = 80;
+  /// Band: sideburns up the sides of the face, to the equator.
+  bool sideburns = false;
+
+  bool Contains(eng::Vec3 direction) const;
+};
+
+/// Directions spread evenly over the region (a Fibonacci lattice of the sphere,
+/// made just fine enough to give at least `wanted` of them).
+std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted);
+
+/// The sphere of the radius, only where the region is: the static look of a kind of hair.
+eng::MeshPtr RegionShell(const HairRegion& region, float radius);
+
+/// Directions split into compact patches.
+struct PatchSplit {
+  std::vector<int> patchOf;          ///< the patch of each direction
+  std::vector<eng::Vec3> centres;    ///< unit direction of each patch's middle
+};
+/// Splits directions into `groups` patches (k-means on the sphere, started from
+/// evenly spaced members), numbered from the one nearest `first` outwards. With
+/// fewer directions than groups there are as many patches as directions.
+PatchSplit Patches(const std::vector<eng::Vec3>& directions, int groups, eng::Vec3 first);
+
+}  // namespace scenes::barbershop
