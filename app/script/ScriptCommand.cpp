@@ -43,8 +43,12 @@ const std::vector<Signature>& Signatures() {
       {"expect-text", ScriptVerb::ExpectText, {Arg::Name}, Text::Optional, "expect-text WIDGET TEXT"},
       {"expect-active", ScriptVerb::ExpectActive, {Arg::Name, Arg::Bool}, Text::None, "expect-active OBJECT true|false"},
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
+      {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
+       "expect-children OBJECT N"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,
        "wait-until-exists OBJECT SECONDS"},
+      {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
+      {"wait-up-to", ScriptVerb::WaitUpTo, {Arg::Seconds}, Text::Required, "wait-up-to SECONDS expect-..."},
       {"screenshot", ScriptVerb::Screenshot, {}, Text::Required, "screenshot FILE"},
       {"log", ScriptVerb::Log, {}, Text::Required, "log TEXT"},
   };
@@ -175,6 +179,15 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, std::string& error
     error = std::string("usage: ") + sig->usage;
     return std::nullopt;
   }
+  if (c.verb == ScriptVerb::WaitUntil || c.verb == ScriptVerb::WaitUpTo) {
+    auto check = ParseLine(c.text, error);
+    if (!check) return std::nullopt;
+    if (!IsCheck(check->verb)) {
+      error = std::string(sig->name) + " waits for an expect-... command, got " + check->source;
+      return std::nullopt;
+    }
+    c.check = std::make_shared<const ScriptCommand>(std::move(*check));
+  }
   if (c.verb == ScriptVerb::SetPref) {
     const bool ok = c.args[0] == "int" ? ParseInt(c.text).has_value()
                     : c.args[0] == "float" ? ParseNumber(c.text).has_value()
@@ -188,6 +201,21 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, std::string& error
 }
 
 }  // namespace
+
+bool IsCheck(ScriptVerb verb) {
+  switch (verb) {
+    case ScriptVerb::ExpectPref:
+    case ScriptVerb::ExpectPrefIn:
+    case ScriptVerb::ExpectLog:
+    case ScriptVerb::ExpectText:
+    case ScriptVerb::ExpectActive:
+    case ScriptVerb::ExpectExists:
+    case ScriptVerb::ExpectChildren:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<std::string>& errors) {
   std::vector<ScriptCommand> out;

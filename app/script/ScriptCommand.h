@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,10 @@ enum class ScriptVerb {
   ExpectText,
   ExpectActive,
   ExpectExists,
+  ExpectChildren,
   WaitUntilExists,
+  WaitUntil,
+  WaitUpTo,
   Screenshot,
   Log,
 };
@@ -38,7 +42,12 @@ struct ScriptCommand {
   std::string source;             ///< the line as written, trimmed (for messages)
   std::vector<std::string> args;  ///< the words after the verb; "double quotes" hold a name with spaces
   std::string text;               ///< the trailing free text (log, expect-log, expect-text, set-pref's value, screenshot's file)
+  /// wait-until, wait-up-to: the expectation it waits for.
+  std::shared_ptr<const ScriptCommand> check;
 };
+
+/// Whether the verb is an expectation (expect-...), the commands wait-until and wait-up-to wait for.
+bool IsCheck(ScriptVerb verb);
 
 /// Parses a script; comments start with '#', blank lines are skipped. Each bad
 /// line adds an error naming its line number and is left out.

@@ -71,9 +71,9 @@ void ScriptRunner::BeforeFrame() {
   ++frame;
   if (finished || frame < resumeAt) return;
   if (awaiting) {
-    if (!FindNamed(awaiting->args[0])) {
+    if (const std::string unmet = Unmet(*awaiting); !unmet.empty()) {
       if (frame < awaitDeadline) return;
-      Fail(*awaiting, "still missing");
+      if (awaiting->verb != ScriptVerb::WaitUpTo) Fail(*awaiting, unmet);
     }
     awaiting = nullptr;
   }
@@ -98,9 +98,11 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       resumeAt = frame + (c.verb == ScriptVerb::Wait ? FramesFor(c.args[0]) : *ParseInt(c.args[0]));
       return resumeAt > frame;
     case ScriptVerb::WaitUntilExists:
-      if (FindNamed(c.args[0])) return false;
+    case ScriptVerb::WaitUntil:
+    case ScriptVerb::WaitUpTo:
+      if (Unmet(c).empty()) return false;
       awaiting = &c;
-      awaitDeadline = frame + FramesFor(c.args[1]);
+      awaitDeadline = frame + FramesFor(c.verb == ScriptVerb::WaitUntilExists ? c.args[1] : c.args[0]);
       return true;
     case ScriptVerb::Screenshot:
       // The next command waits for the following frame, so that nothing after it changes the picture.
@@ -138,6 +140,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::ExpectText:
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
+    case ScriptVerb::ExpectChildren:
       RunCheck(c);
       return false;
     case ScriptVerb::Log:
@@ -213,6 +216,10 @@ void ScriptRunner::RunPref(const ScriptCommand& c) {
 }
 
 void ScriptRunner::RunCheck(const ScriptCommand& c) {
+  if (const std::string failure = CheckFailure(c); !failure.empty()) Fail(c, failure);
+}
+
+std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
   const std::string& subject = c.args[0];
   switch (c.verb) {
     case ScriptVerb::ExpectPref:
@@ -220,40 +227,43 @@ void ScriptRunner::RunCheck(const ScriptCommand& c) {
       const int found = eng::Prefs::GetInt(subject);
       const std::vector<int> allowed =
           c.verb == ScriptVerb::ExpectPref ? std::vector<int>{*ParseInt(c.args[1])} : *ParseIntList(c.args[1]);
-      if (std::find(allowed.begin(), allowed.end(), found) == allowed.end()) {
-        Fail(c, "found " + std::to_string(found) + (eng::Prefs::HasKey(subject) ? "" : " (not set)"));
-      }
-      break;
+      if (std::find(allowed.begin(), allowed.end(), found) != allowed.end()) return {};
+      return "found " + std::to_string(found) + (eng::Prefs::HasKey(subject) ? "" : " (not set)");
     }
     case ScriptVerb::ExpectLog: {
       const bool logged = std::any_of(logLines.begin(), logLines.end(), [&](const LogLine& l) {
         return l.text == c.text && subject == LevelName(l.level);
       });
-      if (!logged) Fail(c, "not logged");
-      break;
+      return logged ? std::string() : "not logged";
     }
     case ScriptVerb::ExpectText: {
       auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
       auto* text = ui ? ui->FindWidget<eng::Text>(subject) : nullptr;
-      if (!text) {
-        Fail(c, "no active text widget");
-      } else if (text->text != c.text) {
-        Fail(c, "found " + Quoted(text->text));
-      }
-      break;
+      if (!text) return "no active text widget";
+      return text->text == c.text ? std::string() : "found " + Quoted(text->text);
     }
-    case ScriptVerb::ExpectActive: {
-      eng::SceneObject* o = Find(c, subject);
-      if (o && o->activeInHierarchy() != (c.args[1] == "true")) {
-        Fail(c, o->activeInHierarchy() ? "found active" : "found inactive");
+    case ScriptVerb::ExpectActive:
+    case ScriptVerb::ExpectChildren: {
+      eng::SceneObject* o = FindNamed(subject);
+      if (!o) return "no object named " + Quoted(subject);
+      if (c.verb == ScriptVerb::ExpectChildren) {
+        const int children = o->transform()->childCount();
+        return children == *ParseInt(c.args[1]) ? std::string() : "found " + std::to_string(children);
       }
-      break;
+      if (o->activeInHierarchy() == (c.args[1] == "true")) return {};
+      return o->activeInHierarchy() ? "found active" : "found inactive";
     }
     default: {
       const bool exists = FindNamed(subject) != nullptr;
-      if (exists != (c.args[1] == "true")) Fail(c, exists ? "found it" : "found none");
+      if (exists == (c.args[1] == "true")) return {};
+      return exists ? "found it" : "found none";
     }
   }
+}
+
+std::string ScriptRunner::Unmet(const ScriptCommand& c) const {
+  if (c.check) return CheckFailure(*c.check);
+  return FindNamed(c.args[0]) ? std::string() : "still missing";
 }
 
 long ScriptRunner::FramesFor(const std::string& seconds) const {

@@ -60,6 +60,10 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   void RunPlayer(const ScriptCommand& c);
   void RunPref(const ScriptCommand& c);
   void RunCheck(const ScriptCommand& c);
+  /// What makes an expectation fail now; empty when it holds.
+  std::string CheckFailure(const ScriptCommand& c) const;
+  /// What a waiting command still waits for; empty when it may go on.
+  std::string Unmet(const ScriptCommand& c) const;
   /// Frames that cover the seconds at the world's fixed frame time.
   long FramesFor(const std::string& seconds) const;
   /// Logs the failure with the script line and counts it.
@@ -72,7 +76,7 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   size_t next = 0;
   long frame = 0;
   long resumeAt = 0;
-  const ScriptCommand* awaiting = nullptr;  ///< wait-until-exists in progress
+  const ScriptCommand* awaiting = nullptr;  ///< wait-until, wait-up-to or wait-until-exists in progress
   long awaitDeadline = 0;
   const ScriptCommand* pendingShot = nullptr;
   std::vector<LogLine> logLines;

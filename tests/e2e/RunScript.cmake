@@ -1,8 +1,12 @@
 # Plays one e2e script (see fs_e2e_script in CMakeLists.txt) in a fresh folder DIR, which is also
-# the working directory, so that the script's screenshot files land there.
-#   cmake -DEXE=... -DSCENE=... -DSCRIPT=... -DDIR=... -DWINDOW=ON|OFF -DEXIT_CODE=N -P RunScript.cmake
+# the working directory, so that the script's screenshot files land there. The files of the
+# folder DATA (when given) seed the data folder.
+#   cmake -DEXE=... -DSCENE=... -DSCRIPT=... -DDIR=... -DWINDOW=ON|OFF -DEXIT_CODE=N [-DDATA=...] -P RunScript.cmake
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/data)
+if(DATA)
+  file(COPY ${DATA}/ DESTINATION ${DIR}/data)
+endif()
 set(args --scene ${SCENE} --script ${SCRIPT} --data-dir ${DIR}/data)
 if(WINDOW)
   set(command xvfb-run -a -s "-screen 0 1280x720x24" ${EXE} ${args} --screenshot ${DIR}/last.png)

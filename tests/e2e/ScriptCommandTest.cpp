@@ -60,6 +60,8 @@ TEST_F(ScriptParseTest, BadLinesAreReportedWithTheirLineNumberAndLeftOut) {
       {"set-pref int Coins lots", "expected int value, got lots"},
       {"set-pref float Volume", "expected float value, got "},
       {"press \"Start", "unclosed quote"},
+      {"wait-until 2 log hi", "wait-until waits for an expect-... command, got log hi"},
+      {"wait-until 2 expect-active Cube", "usage: expect-active OBJECT true|false"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> errors;

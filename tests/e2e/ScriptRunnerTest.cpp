@@ -130,6 +130,30 @@ TEST_F(ScriptRunnerTest, WaitsCountFramesOfTheFixedFrameTime) {
   EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script done: 10 commands, 1 failed"));
 }
 
+TEST_F(ScriptRunnerTest, WaitUntilAndWaitUpToTryTheirExpectationEveryFrameUntilTheirTimeIsUp) {
+  auto* runner = Start(
+      "wait-until 1 expect-text Status Started\n"
+      "log went on\n"
+      "wait-until 0.1 expect-active Hidden true\n"
+      "wait-up-to 0.1 expect-active Hidden true\n"
+      "log gave up\n"
+      "wait-up-to 5 expect-active Chair true\n"
+      "log at once\n");
+  world->RunFrames(5);
+  EXPECT_FALSE(TestLog::Has(eng::LogLevel::Info, "Script: went on"));
+  world->FindObject("Status")->GetComponent<eng::Text>()->text = "Started";
+  world->RunFrames(1);
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script: went on"));
+  TestLog::ExpectError("Script line 3, wait-until 0.1 expect-active Hidden true: found inactive");
+  world->RunFrames(6);
+  EXPECT_FALSE(TestLog::Has(eng::LogLevel::Info, "Script: gave up"));
+  world->RunFrames(7);
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script: gave up"));
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script: at once")) << "a check that holds waits no frame";
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 1) << "wait-up-to never fails";
+}
+
 TEST_F(ScriptRunnerTest, FedInputReachesTheGameInTheNextFrame) {
   Start(
       "key down W\n"
@@ -170,7 +194,8 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
                  "expect-active Hidden false\n"
                  "expect-active Chair true\n"
                  "expect-exists Hidden true\n"
-                 "expect-exists Ghost false\n"),
+                 "expect-exists Ghost false\n"
+                 "expect-children Body 1\n"),
             0);
   EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
   EXPECT_EQ(eng::Prefs::GetString("Name"), "Sam  Cutter");
@@ -189,6 +214,7 @@ TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
       {"expect-active Hidden true", "found inactive"},
       {"expect-active Ghost false", "no object named \"Ghost\""},
       {"expect-exists Chair false", "found it"},
+      {"expect-children Body 2", "found 1"},
       {"press Ghost", "not pressed"},
       {"face Ghost", "no object named \"Ghost\""},
       {"pointer-at Behind", "behind the main camera"},

@@ -1,0 +1,61 @@
+// Customers in the whole gameplay scene, headless.
+#include <fstream>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Toggle.h"
+#include "game/Ai_System/Ai_Manager.h"
+#include "game/Ai_System/SampleAi.h"
+#include "game/Scripts/Managers/Data.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/UiManager.h"
+#include "game/barbershop/ManHead.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Vesk::AI::States;
+
+class CustomerVisitTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    scenes::RegisterScenes(*world);
+  }
+  /// The shop with the given chair and couch layouts (JSON arrays of points), for a returning player.
+  void Load(const std::string& chairs, const std::string& couches) {
+    Vesk::Data::SaveData("TutorailOnce", 5);
+    Vesk::Data::SaveData("FirstTimeDataSave", 1);
+    std::ofstream(dataDir.path() / "barberShop_Chair.json") << R"({"furnituresPlacing": )" << chairs << "}";
+    std::ofstream(dataDir.path() / "barberShop_Couch.json") << R"({"furnituresPlacing": )" << couches << "}";
+    ASSERT_TRUE(world->LoadScene(Vesk::Data::SceneGamePlay));
+    world->RunFrames(1);
+  }
+  static Ai_Manager& Spawner() { return *Ai_Manager::instance.Get(); }
+};
+
+TEST_F(CustomerVisitTest, OpenShopBringsACustomerWhoWalksToTheChairSitsAndIsBoundToItsHead) {
+  Load(R"([{"designNumber": 0, "haveFurniture": true}])", R"([{"designNumber": 0, "haveFurniture": true}])");
+  ASSERT_EQ(Spawner().wayPoints.size(), 3u);
+  Vesk::GameManager::instance->UI->shopToggleBTN->SetIsOn(true);
+  ASSERT_TRUE(Vesk::GameManager::instance->shopOpen);
+
+  auto* head = world->FindObject("ChairHead")->GetComponent<ManHead>();
+  // The spawner looks every 3 s; the walk from the farthest spawn point takes about 10 s.
+  SampleAi* first = nullptr;
+  for (int frame = 0; frame < 60 * 30 && !(first && first->isSitting); ++frame) {
+    world->RunFrames(1);
+    if (!first && !Spawner().currentAi_s.empty()) first = Spawner().currentAi_s[0].Get();
+  }
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->isSitting) << "still " << first->dis << " from the seat";
+  world->RunFrames(5);
+  EXPECT_EQ(first->currentState, States::Sitting);
+  EXPECT_EQ(first->transform()->position(), Spawner().wayPoints[0]->position());
+  EXPECT_EQ(head->sampleAi.Get(), first);
+  EXPECT_FALSE(first->m_Collider->enabled()) << "put away while sitting";
+}
+
+}  // namespace
