@@ -134,20 +134,13 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::SetPref:
       RunPref(c);
       return false;
-    case ScriptVerb::ExpectPref:
-    case ScriptVerb::ExpectPrefIn:
-    case ScriptVerb::ExpectLog:
-    case ScriptVerb::ExpectText:
-    case ScriptVerb::ExpectActive:
-    case ScriptVerb::ExpectExists:
-    case ScriptVerb::ExpectChildren:
-      RunCheck(c);
-      return false;
     case ScriptVerb::Log:
       eng::Log::Info("Script: " + c.text);
       return false;
+    default:
+      if (IsCheck(c.verb)) RunCheck(c);
+      return false;
   }
-  return false;
 }
 
 void ScriptRunner::RunInput(const ScriptCommand& c) {

@@ -12,34 +12,19 @@ namespace scenes::barbershop {
 namespace {
 
 HairStyle Head(float front, float side, float back, int pieces, bool skinned) {
-  HairStyle s;
-  s.kind = HairType::Head;
-  s.region = {.shape = HairRegion::Shape::Cap, .front = front, .side = side, .back = back};
-  s.pieces = pieces;
-  s.pieceSize = {0.03f, 0.018f, 0.03f};
-  s.skinned = skinned;
-  return s;
+  return {HairType::Head, {.shape = HairRegion::Shape::Cap, .front = front, .side = side, .back = back}, pieces,
+          {0.03f, 0.018f, 0.03f}, skinned};
 }
 
 HairStyle Mustache(float halfWidth, float low, float high, int pieces, bool skinned) {
-  HairStyle s;
-  s.kind = HairType::Mustache;
-  s.region = {.shape = HairRegion::Shape::Band, .low = low, .high = high, .halfWidth = halfWidth};
-  s.pieces = pieces;
-  s.pieceSize = {0.014f, 0.012f, 0.014f};
-  s.skinned = skinned;
-  return s;
+  return {HairType::Mustache, {.shape = HairRegion::Shape::Band, .low = low, .high = high, .halfWidth = halfWidth},
+          pieces, {0.014f, 0.012f, 0.014f}, skinned};
 }
 
 HairStyle Beard(float halfWidth, float low, float high, bool sideburns, int pieces, bool skinned) {
-  HairStyle s;
-  s.kind = HairType::Beard;
-  s.region = {
-      .shape = HairRegion::Shape::Band, .low = low, .high = high, .halfWidth = halfWidth, .sideburns = sideburns};
-  s.pieces = pieces;
-  s.pieceSize = {0.022f, 0.016f, 0.022f};
-  s.skinned = skinned;
-  return s;
+  return {HairType::Beard,
+          {.shape = HairRegion::Shape::Band, .low = low, .high = high, .halfWidth = halfWidth, .sideburns = sideburns},
+          pieces, {0.022f, 0.016f, 0.022f}, skinned};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Toggle.h"
 #include "game/Ai_System/Ai_Manager.h"
@@ -56,6 +57,20 @@ TEST_F(CustomerVisitTest, OpenShopBringsACustomerWhoWalksToTheChairSitsAndIsBoun
   EXPECT_EQ(first->transform()->position(), Spawner().wayPoints[0]->position());
   EXPECT_EQ(head->sampleAi.Get(), first);
   EXPECT_FALSE(first->m_Collider->enabled()) << "put away while sitting";
+}
+
+TEST_F(CustomerVisitTest, EverySeatOfAFullShopIsWithinOneMetreOfTheWalkFromEverySpawnPoint) {
+  const std::string owned = R"({"designNumber": 1, "haveFurniture": true})";
+  Load("[" + owned + "," + owned + "," + owned + "]", "[" + owned + "," + owned + "]");
+  auto* nav = world->GetSystem<eng::NavMeshSystem>();
+  ASSERT_TRUE(nav->HasMesh());
+  ASSERT_EQ(Spawner().wayPoints.size(), 9u);
+  for (const auto& seat : Spawner().wayPoints) {
+    const eng::Vec3 at = seat->position();
+    const auto reach = nav->SamplePosition(at, 1.0f);
+    ASSERT_TRUE(reach) << seat->parent()->gameObject()->name << " at " << at.x << ", " << at.z;
+    for (const auto& spawn : Spawner().spawnPoints) EXPECT_TRUE(nav->PathExists(spawn->position(), reach->position));
+  }
 }
 
 }  // namespace

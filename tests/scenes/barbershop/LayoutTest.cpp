@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/nav/NavMeshSystem.h"
 #include "game/Ai_System/Ai_Manager.h"
 #include "game/barbershop/BarberShopManager.h"
 #include "tests/scenes/barbershop/ShopSceneTest.h"
@@ -43,26 +42,6 @@ TEST_F(LayoutTest, SeededFilesRebuildTheirPiecesAndFileTheirSeats) {
   EXPECT_EQ(seats[0]->parent(), chair);
   for (size_t i = 1; i < 4; ++i) EXPECT_EQ(seats[i]->parent()->gameObject()->name, "CouchThreeSeat(Clone)");
   EXPECT_EQ(parts.layout->furnitures[size_t(FurnitureType::Chair)].totalHave, 1);
-}
-
-TEST_F(LayoutTest, EverySeatCanBeReachedFromTheSpawnPointToWithinOneMetre) {
-  eng::Prefs::SetInt("FirstTimeDataSave", 1);
-  Seed("Chair", R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true},
-                                          {"designNumber": 1, "haveFurniture": true}]})");
-  Seed("Couch", R"({"furnituresPlacing": [{"designNumber": 1, "haveFurniture": true}]})");
-  LoadShop();
-  world->RunFrames(1);
-  auto* nav = world->GetSystem<eng::NavMeshSystem>();
-  ASSERT_TRUE(nav->HasMesh());
-  const eng::Vec3 spawn = parts.spawner->spawnPoints[0]->position();
-  ASSERT_EQ(parts.spawner->wayPoints.size(), 5u);
-  for (const auto& seat : parts.spawner->wayPoints) {
-    const eng::Vec3 at = seat->position();
-    const auto reach = nav->NearestPoint(at);
-    ASSERT_TRUE(reach);
-    EXPECT_LT(eng::Distance(*reach, at), 1.0f) << seat->parent()->gameObject()->name;
-    EXPECT_TRUE(nav->PathExists(spawn, at));
-  }
 }
 
 }  // namespace
