@@ -18,9 +18,7 @@ namespace {
 
 constexpr const char* kFirstTimeKey = "FirstTimeDataSave";
 
-void Join(std::string& problems, const std::string& problem) {
-  problems += (problems.empty() ? "" : "; ") + problem;
-}
+void Join(std::string& problems, const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; }
 
 /// Fills data (already one free entry per point) from the file's JSON; returns
 /// what was wrong with it, empty when nothing was. Entries it cannot read stay free.
@@ -118,8 +116,10 @@ void BarberShopManager::PlaceAll(Furnitures& group) {
   for (size_t j = 0; j < group.furnituresPoints.size() && j < entries.size(); ++j) {
     const FurniturePlacing& e = entries[j];
     const eng::Ref<eng::Transform>& point = group.furnituresPoints[j];
-    const eng::Ref<Furniture>& design =
-        e.haveFurniture ? group.furniturePrefab[size_t(e.designNumber)] : group.transparent;
+    // A design number that came in after the layout was read (UpdateChair) may be out of range too.
+    bool known = !e.haveFurniture || (e.designNumber >= 0 && size_t(e.designNumber) < group.furniturePrefab.size());
+    eng::Ref<Furniture> design;
+    if (known) design = e.haveFurniture ? group.furniturePrefab[size_t(e.designNumber)] : group.transparent;
     std::string designName = e.haveFurniture ? " design " + std::to_string(e.designNumber) : " transparent";
     if (!Vesk::RequireRef(*this, point, where, kind + " point " + std::to_string(j)) ||
         !Vesk::RequireRef(*this, design, where, kind + designName)) {

@@ -45,7 +45,8 @@ void Furniture::Hit_Activity(bool isHit) {
 
 void Furniture::DoTask() {
   InteractSystem::DoTask();
-  if (!RequireRef(*this, GM, "Furniture::DoTask", "GM") || !RequireRef(*this, GM->player, "Furniture::DoTask", "GM.player")) {
+  if (!RequireRef(*this, GM, "Furniture::DoTask", "GM") ||
+      !RequireRef(*this, GM->player, "Furniture::DoTask", "GM.player")) {
     return;
   }
   Vesk::GameManager* gm = GM.Get();
@@ -70,7 +71,9 @@ void Furniture::ShowCarryButtons(bool carrying) {
   if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) {
     ui->shopToggleBTN->gameObject()->SetActive(!carrying);
   }
-  if (RequireRef(*this, ui->trashBinBTN, where, "GM.UI.trashBinBTN")) ui->trashBinBTN->gameObject()->SetActive(carrying);
+  if (RequireRef(*this, ui->trashBinBTN, where, "GM.UI.trashBinBTN")) {
+    ui->trashBinBTN->gameObject()->SetActive(carrying);
+  }
 }
 
 void Furniture::PickUp(Vesk::PlayerManager& p) {
@@ -98,10 +101,10 @@ void Furniture::PickUp(Vesk::PlayerManager& p) {
 
   ShowCarryButtons(true);
   if (auto* ui = GM->UI.Get()) {
-    Vesk::Data::ButtonListener(ui->trashBinBTN.Get(), [self = eng::Ref<Furniture>(this),
-                                                       player = eng::Ref<Vesk::PlayerManager>(&p)] {
-      if (auto* carriedPiece = self.Get()) carriedPiece->WasteFurniture(player.Get());
-    });
+    Vesk::Data::ButtonListener(ui->trashBinBTN.Get(),
+                               [self = eng::Ref<Furniture>(this), player = eng::Ref<Vesk::PlayerManager>(&p)] {
+                                 if (auto* carriedPiece = self.Get()) carriedPiece->WasteFurniture(player.Get());
+                               });
   }
 }
 

@@ -9,7 +9,8 @@
 #include "game/Scripts/Trigger/ITriggerable.h"
 
 void HairCutter::OnCreate() {
-  if (Vesk::RequireRef(*this, audioSource, "HairCutter::OnCreate", "audioSource")) Vesk::Data::SetVolume(audioSource.Get());
+  if (Vesk::RequireRef(*this, audioSource, "HairCutter::OnCreate", "audioSource"))
+    Vesk::Data::SetVolume(audioSource.Get());
 }
 
 void HairCutter::OnTriggerEnter(eng::Collider& other) { Contact(other); }

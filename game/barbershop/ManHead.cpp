@@ -95,7 +95,8 @@ void ManHead::ReadyForCutting(bool _status) {
       eng::Tweens::LocalRotate(tools, eng::IdentityQuat(), 1);
     }
   }
-  if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) ui->shopToggleBTN->gameObject()->SetActive(!s);
+  if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN"))
+    ui->shopToggleBTN->gameObject()->SetActive(!s);
   if (RequireRef(*this, ui->miniMap, where, "GM.UI.miniMap")) ui->miniMap->alpha = s ? 0.0f : 1.0f;
   if (customer && RequireRef(*this, customer->m_Collider, where, "sampleAi.m_Collider")) {
     customer->m_Collider->SetEnabled(!s);

@@ -11,7 +11,8 @@ void ShopDoor::Hit_Activity(bool isHit) {
 
 void ShopDoor::DoTask() {
   Hit_Activity(false);
-  if (Vesk::RequireRef(*this, GM, "ShopDoor::DoTask", "GM") && Vesk::RequireRef(*this, GM->UI, "ShopDoor::DoTask", "GM.UI")) {
+  if (Vesk::RequireRef(*this, GM, "ShopDoor::DoTask", "GM") &&
+      Vesk::RequireRef(*this, GM->UI, "ShopDoor::DoTask", "GM.UI")) {
     GM->UI->Show_MiniTaskStatus(true);
   }
   if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->doorLocked);

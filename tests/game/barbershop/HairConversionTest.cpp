@@ -51,8 +51,8 @@ TEST_F(HairConversionTest, TargetCountsLeaveOutAFewStragglers) {
     bool skinned;
     int pieces, target;
   };
-  const Case cases[] = {{false, 99, 99},  {false, 100, 95}, {false, 199, 194}, {false, 250, 240}, {false, 120, 115},
-                        {true, 1, 1},     {true, 9, 9},     {true, 10, 9},     {true, 25, 23},    {true, 120, 108}};
+  const Case cases[] = {{false, 99, 99}, {false, 100, 95}, {false, 199, 194}, {false, 250, 240}, {false, 120, 115},
+                        {true, 1, 1},    {true, 9, 9},     {true, 10, 9},     {true, 25, 23},    {true, 120, 108}};
   for (const Case& c : cases) {
     if (c.skinned) {
       skinned->SetTotalQuantity(c.pieces);
