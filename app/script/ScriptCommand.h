@@ -23,6 +23,8 @@ enum class ScriptVerb {
   ExpectPrefIn,
   ExpectLog,
   ExpectText,
+  ExpectColor,
+  ExpectNear,
   ExpectActive,
   ExpectExists,
   WaitUntilExists,

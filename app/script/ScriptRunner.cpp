@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "kits/touch/TouchInput.h"
@@ -136,6 +137,8 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::ExpectPrefIn:
     case ScriptVerb::ExpectLog:
     case ScriptVerb::ExpectText:
+    case ScriptVerb::ExpectColor:
+    case ScriptVerb::ExpectNear:
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
       RunCheck(c);
@@ -240,6 +243,34 @@ void ScriptRunner::RunCheck(const ScriptCommand& c) {
       } else if (text->text != c.text) {
         Fail(c, "found " + Quoted(text->text));
       }
+      break;
+    }
+    case ScriptVerb::ExpectColor: {
+      auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
+      auto* graphic = ui ? ui->FindWidget<eng::Graphic>(subject) : nullptr;
+      if (!graphic) {
+        Fail(c, "no active graphic");
+        break;
+      }
+      const eng::Color& k = graphic->color;
+      const float want[4] = {*ParseNumber(c.args[1]), *ParseNumber(c.args[2]), *ParseNumber(c.args[3]),
+                             *ParseNumber(c.args[4])};
+      const float got[4] = {k.r, k.g, k.b, k.a};
+      for (int i = 0; i < 4; ++i) {
+        if (std::abs(want[i] - got[i]) > 0.01f) {
+          Fail(c, "found " + eng::FormatNumber(k.r) + " " + eng::FormatNumber(k.g) + " " + eng::FormatNumber(k.b) +
+                      " " + eng::FormatNumber(k.a));
+          break;
+        }
+      }
+      break;
+    }
+    case ScriptVerb::ExpectNear: {
+      eng::SceneObject* o = Find(c, subject);
+      eng::SceneObject* target = Find(c, c.args[1]);
+      if (!o || !target) break;
+      const float d = eng::Distance(o->transform()->position(), target->transform()->position());
+      if (d > *ParseNumber(c.args[2])) Fail(c, "found " + eng::FormatNumber(d) + " m apart");
       break;
     }
     case ScriptVerb::ExpectActive: {
