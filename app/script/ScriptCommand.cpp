@@ -41,6 +41,10 @@ const std::vector<Signature>& Signatures() {
       {"expect-pref-in", ScriptVerb::ExpectPrefIn, {Arg::Name, Arg::IntList}, Text::None, "expect-pref-in KEY V1,V2,..."},
       {"expect-log", ScriptVerb::ExpectLog, {Arg::Level}, Text::Required, "expect-log info|warning|error TEXT"},
       {"expect-text", ScriptVerb::ExpectText, {Arg::Name}, Text::Optional, "expect-text WIDGET TEXT"},
+      {"expect-color", ScriptVerb::ExpectColor, {Arg::Name, Arg::Number, Arg::Number, Arg::Number, Arg::Number},
+       Text::None, "expect-color WIDGET R G B A"},
+      {"expect-near", ScriptVerb::ExpectNear, {Arg::Name, Arg::Name, Arg::Number}, Text::None,
+       "expect-near OBJECT TARGET METRES"},
       {"expect-active", ScriptVerb::ExpectActive, {Arg::Name, Arg::Bool}, Text::None, "expect-active OBJECT true|false"},
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
@@ -208,6 +212,8 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectPrefIn:
     case ScriptVerb::ExpectLog:
     case ScriptVerb::ExpectText:
+    case ScriptVerb::ExpectColor:
+    case ScriptVerb::ExpectNear:
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:

@@ -24,6 +24,8 @@ enum class ScriptVerb {
   ExpectPrefIn,
   ExpectLog,
   ExpectText,
+  ExpectColor,
+  ExpectNear,
   ExpectActive,
   ExpectExists,
   ExpectChildren,

@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "kits/touch/TouchInput.h"
@@ -234,6 +235,29 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       auto* text = ui ? ui->FindWidget<eng::Text>(subject) : nullptr;
       if (!text) return "no active text widget";
       return text->text == c.text ? std::string() : "found " + Quoted(text->text);
+    }
+    case ScriptVerb::ExpectColor: {
+      auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
+      auto* graphic = ui ? ui->FindWidget<eng::Graphic>(subject) : nullptr;
+      if (!graphic) return "no active graphic";
+      const eng::Color& k = graphic->color;
+      const float want[4] = {*ParseNumber(c.args[1]), *ParseNumber(c.args[2]), *ParseNumber(c.args[3]),
+                             *ParseNumber(c.args[4])};
+      const float got[4] = {k.r, k.g, k.b, k.a};
+      for (int i = 0; i < 4; ++i) {
+        if (std::abs(want[i] - got[i]) > 0.01f) {
+          return "found " + eng::FormatNumber(k.r) + " " + eng::FormatNumber(k.g) + " " + eng::FormatNumber(k.b) +
+                 " " + eng::FormatNumber(k.a);
+        }
+      }
+      return {};
+    }
+    case ScriptVerb::ExpectNear: {
+      eng::SceneObject* o = FindNamed(subject);
+      eng::SceneObject* target = FindNamed(c.args[1]);
+      if (!o || !target) return "no object named " + Quoted(o ? c.args[1] : subject);
+      const float d = eng::Distance(o->transform()->position(), target->transform()->position());
+      return d <= *ParseNumber(c.args[2]) ? std::string() : "found " + eng::FormatNumber(d) + " m apart";
     }
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectChildren: {

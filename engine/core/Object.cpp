@@ -20,6 +20,18 @@ std::vector<HandleTable::Slot>& HandleTable::Slots() {
   return slots;
 }
 
+uint32_t HandleTable::TakeSlot() {
+  auto& slots = Slots();
+  auto& free = FreeList();
+  if (!free.empty()) {
+    uint32_t index = free.back();
+    free.pop_back();
+    return index;
+  }
+  slots.emplace_back();
+  return static_cast<uint32_t>(slots.size() - 1);
+}
+
 HandleTable::Handle HandleTable::Allocate(Object* object) {
   auto& queue = ReservedQueue();
   if (!queue.empty()) {
@@ -29,30 +41,14 @@ HandleTable::Handle HandleTable::Allocate(Object* object) {
     return h;
   }
   auto& slots = Slots();
-  auto& free = FreeList();
-  uint32_t index;
-  if (!free.empty()) {
-    index = free.back();
-    free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots.size());
-    slots.emplace_back();
-  }
+  uint32_t index = TakeSlot();
   slots[index].object = object;
   return {index, slots[index].generation};
 }
 
 HandleTable::Handle HandleTable::Reserve() {
   auto& slots = Slots();
-  auto& free = FreeList();
-  uint32_t index;
-  if (!free.empty()) {
-    index = free.back();
-    free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(slots.size());
-    slots.emplace_back();
-  }
+  uint32_t index = TakeSlot();
   slots[index].object = nullptr;
   return {index, slots[index].generation};
 }

@@ -63,6 +63,8 @@ class HandleTable {
   };
   static std::vector<Slot>& Slots();
   static Handle Allocate(Object* object);
+  /// A free slot (reused or new), with no object in it yet.
+  static uint32_t TakeSlot();
   static void Release(uint32_t index);
 };
 

@@ -11,13 +11,17 @@ uint8_t ToByte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.
 Texture::Texture(int width, int height, std::string name)
     : w(std::max(1, width)), h(std::max(1, height)), textureName(std::move(name)), pixels(size_t(w) * size_t(h) * 4, 255) {}
 
-void Texture::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= w || y >= h) return;
+void Texture::WritePixel(int x, int y, Color c) {
   size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
   pixels[i] = ToByte(c.r);
   pixels[i + 1] = ToByte(c.g);
   pixels[i + 2] = ToByte(c.b);
   pixels[i + 3] = ToByte(c.a);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  WritePixel(x, y, c);
   ++version;
 }
 
@@ -30,13 +34,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::Fill(Color c) {
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      size_t i = (size_t(y) * size_t(w) + size_t(x)) * 4;
-      pixels[i] = ToByte(c.r);
-      pixels[i + 1] = ToByte(c.g);
-      pixels[i + 2] = ToByte(c.b);
-      pixels[i + 3] = ToByte(c.a);
-    }
+    for (int x = 0; x < w; ++x) WritePixel(x, y, c);
   }
   ++version;
 }

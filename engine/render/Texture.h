@@ -23,6 +23,7 @@ class Texture {
   uint64_t Version() const { return version; }
 
  private:
+  void WritePixel(int x, int y, Color c);
   int w, h;
   std::string textureName;
   std::vector<uint8_t> pixels;

@@ -31,9 +31,12 @@ void SetUpLayers() {
   eng::Layers::SetName(layers::kHair, "hair");
   eng::Layers::SetName(layers::kInteractable, "Interactable");
   eng::Layers::SetName(layers::kClipper, "Clipper");
-  // The player's own trigger dispatch must not reach the hair pieces or the clipper it carries.
+  // The player's own trigger dispatch must not reach the hair pieces; the clipper touches
+  // nothing but them (not the barber area, whose volume would keep its sound going).
   eng::Physics::IgnoreLayerCollision(layers::kPlayer, layers::kHair);
-  eng::Physics::IgnoreLayerCollision(layers::kPlayer, layers::kClipper);
+  for (int layer = 0; layer < eng::Layers::kCount; ++layer) {
+    if (layer != layers::kHair) eng::Physics::IgnoreLayerCollision(layers::kClipper, layer);
+  }
 }
 
 void Lighting(eng::World& world) {

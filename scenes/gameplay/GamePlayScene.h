@@ -20,7 +20,7 @@ namespace layers {
 inline constexpr int kPlayer = 8;        ///< "Player": the player's controller; touches neither "hair" nor "Clipper"
 inline constexpr int kHair = 9;          ///< "hair": cuttable hair pieces
 inline constexpr int kInteractable = 10; ///< "Interactable": what the look ray may use
-inline constexpr int kClipper = 11;      ///< "Clipper": the shaver's trigger; touches "hair"
+inline constexpr int kClipper = 11;      ///< "Clipper": the shaver's trigger; touches only "hair"
 }  // namespace layers
 
 /// Where the player starts (the spawn point "PlayerSpawnPoint"), on the sidewalk across the street, facing the shop.

@@ -154,7 +154,7 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
   action->gameObject()->SetActive(false);
   ui.actionButton = action;
 
-  auto* bin = AddButton(world, "TrashBinButton", hud, {-400, 40}, {92, 92}, kRedButton, "Bin", kBottomRight);
+  auto* bin = AddButton(world, "TrashBinButton", hud, {-290, 40}, {92, 92}, kRedButton, "Bin", kBottomRight);
   bin->gameObject()->SetActive(false);
   ui.trashBinBTN = bin;
 

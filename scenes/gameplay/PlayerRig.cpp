@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/PlayerManager.h"
+#include "game/barbershop/HairCutter.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/FootstepHandle.h"
 #include "kits/fpsinput/FirstPersonInputState.h"
@@ -125,8 +126,8 @@ eng::SceneObject* Shaver(eng::World& world, eng::SceneObject* inventrySet) {
   auto* body = shaver->AddComponent<eng::Rigidbody>();
   body->SetKinematic(true);
   body->SetUseGravity(false);
-  // For the clipper's own sound and falling hair.
-  shaver->AddComponent<eng::AudioSource>()->SetClip(sounds::ShaverBuzz());
+  auto* buzz = shaver->AddComponent<eng::AudioSource>();
+  buzz->SetClip(sounds::ShaverBuzz());
   auto* hair = Child(world, "HairParticle", shaver, {0, 0, 0.02f})->AddComponent<eng::ParticleSystem>();
   hair->playOnAwake = false;
   hair->startSpeed = 0.4f;
@@ -135,6 +136,9 @@ eng::SceneObject* Shaver(eng::World& world, eng::SceneObject* inventrySet) {
   hair->gravityModifier = 0.5f;
   hair->emissionRate = 40;
   hair->startColor = {0.25f, 0.18f, 0.12f};
+  auto* cutter = shaver->AddComponent<HairCutter>();
+  cutter->audioSource = buzz;
+  cutter->hairParticle = hair;
   shaver->SetActive(false);
   return shaver;
 }

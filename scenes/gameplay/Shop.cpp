@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/barbershop/BarberArea.h"
+#include "game/barbershop/ShopDoor.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
@@ -141,6 +143,7 @@ eng::SceneObject* Door(eng::World& world, eng::SceneObject* shop) {
   auto* door = BoxObject(world, "ShopDoor", shop, {5.3f, kFloor + 1.2f, kFront}, {1.4f, 2.4f, 0.08f},
                          Lit({0.45f, 0.25f, 0.15f}), Body::Blocking);
   door->layer = layers::kInteractable;
+  door->AddComponent<ShopDoor>();
   AddMesh(Child(world, "DoorKnob", door, {0.5f, 0, -0.06f}), eng::MeshFactory::Sphere(0.05f), Lit({0.85f, 0.75f, 0.3f}));
   return door;
 }
@@ -158,11 +161,12 @@ void ComputerDesk(eng::World& world, eng::SceneObject* shop) {
   desk->AddComponent<eng::NavMeshSource>()->SetBox(box->center(), box->size(), false);
 }
 
-void BarberArea(eng::World& world, eng::SceneObject* shop) {
+void BarberAreaVolume(eng::World& world, eng::SceneObject* shop) {
   auto* area = Child(world, "BarberArea", shop, {(kWest + kEast) / 2, kFloor + 2, (kFront + kBack) / 2});
   auto* volume = area->AddComponent<eng::BoxCollider>();
   volume->SetSize({kEast - kWest - 0.2f, 4, kBack - kFront - 0.2f});
   volume->SetTrigger(true);
+  area->AddComponent<BarberArea>();
 }
 
 /// Furniture points and holders (chairs face the mirrors on the back wall, couches stand by the front),
@@ -194,7 +198,7 @@ ShopParts BuildShop(eng::World& world, eng::SceneObject* environment) {
   parts.closeShopPart = ClosedExtension(world, parts.root);
   parts.openShopPart = OpenExtension(world, parts.root);
   ComputerDesk(world, parts.root);
-  BarberArea(world, parts.root);
+  BarberAreaVolume(world, parts.root);
   ShopPoints(world, parts.root, environment);
 
   parts.wallpapers = art::Wallpapers();

@@ -195,6 +195,8 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
                  "expect-active Chair true\n"
                  "expect-exists Hidden true\n"
                  "expect-exists Ghost false\n"
+                 "expect-color Status 1 1 1 1\n"
+                 "expect-near Body Chair 4.3\n"
                  "expect-children Body 1\n"),
             0);
   EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
@@ -218,6 +220,8 @@ TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
       {"press Ghost", "not pressed"},
       {"face Ghost", "no object named \"Ghost\""},
       {"pointer-at Behind", "behind the main camera"},
+      {"expect-color Status 0 1 0 1", "found 1 1 1 1"},
+      {"expect-near Body Chair 4", "found 4.2426405 m apart"},
   };
   eng::Prefs::SetInt("Runs", 1);
   std::string script;

@@ -27,6 +27,8 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/PlayerManager.h"
 #include "game/Scripts/Managers/UiManager.h"
+#include "game/barbershop/HairCutter.h"
+#include "game/barbershop/ShopDoor.h"
 #include "game/player/FirstPersonController.h"
 #include "game/townjobs/FireHydrant.h"
 #include "kits/highlight/HighlightEffect.h"
@@ -116,6 +118,7 @@ TEST_F(GamePlaySceneTest, LoadsWithEveryNamedObjectThePartsNeed) {
   EXPECT_EQ(eng::Layers::NameToLayer(Data::hair), scenes::layers::kHair);
   EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(scenes::layers::kPlayer, scenes::layers::kHair));
   EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(scenes::layers::kClipper, scenes::layers::kHair));
+  EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(scenes::layers::kClipper, eng::Layers::kDefault));
 }
 
 TEST_F(GamePlaySceneTest, ManagersHoldEverySceneReferenceTheirStepsUse) {
@@ -274,6 +277,29 @@ TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
   EXPECT_EQ(eng::Time::TimeScale(), 1);
   EXPECT_NE(world->FindScene(Data::SceneController), nullptr);
   EXPECT_EQ(Hud().contollerCnvs.Get(), Find("TouchControls"));
+}
+
+TEST_F(GamePlaySceneTest, InsideTheBarberAreaTheViewIsShortAndTheStreetDoorOpensTheTaskPanel) {
+  Load();
+  world->RunSeconds(1.1f);  // the door and the area find the game manager
+  // Just inside the entrance, facing the room; then backwards out to the sidewalk.
+  auto* inside = world->CreateObject("Inside");
+  inside->transform()->SetPosition({scenes::kPlayerSpawn.x, 0.2f, -10.5f});
+  GameManager::SpawnFunc(Find("Player"), inside->transform());
+  world->RunFrames(3);
+  EXPECT_TRUE(Game().camFar);
+  EXPECT_EQ(Game().virtualCamera->lens.farClipPlane, Game().minFar);
+  Input().SetKey(eng::KeyCode::S, true);
+  world->RunSeconds(1);
+  Input().SetKey(eng::KeyCode::S, false);
+  world->RunFrames(2);
+  EXPECT_LT(Find("Player")->transform()->position().z, -12.5f);
+  EXPECT_FALSE(Game().camFar);
+  EXPECT_EQ(Game().virtualCamera->lens.farClipPlane, Game().maxFar);
+
+  Find("Environment/BarberShop/ShopDoor")->GetComponent<ShopDoor>()->DoTask();
+  EXPECT_TRUE(Hud().miniGamesPanel->activeSelf());
+  EXPECT_NE(Find("MainCamera/InventrySet/ShaverSet")->GetComponent<HairCutter>(), nullptr);
 }
 
 TEST_F(GamePlaySceneTest, PlayerLandsOnTheSidewalkAndWalksWithKeysAndTheJoystick) {
