@@ -2,18 +2,13 @@
 
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/Ai_System/Ai_Manager.h"
-#include "game/barbershop/BarberArea.h"
 #include "game/barbershop/BarberShopManager.h"
-#include "game/barbershop/HairCutter.h"
-#include "game/barbershop/ShopDoor.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/CustomerTemplates.h"
 #include "scenes/gameplay/GamePlayScene.h"
@@ -48,21 +43,17 @@ void NavObstacles(eng::World& world, const FurnitureSite& site, FurnitureType ty
   }
 }
 
+/// Hair pieces are triggers inside the customers' bodies: without this every trigger round
+/// them (the seats, the barber area) would pair with each of them on every physics step.
 void HairTouchesOnlyTheClipper() {
   for (int other = 0; other < eng::Layers::kCount; ++other) {
     eng::Physics::IgnoreLayerCollision(layers::kHair, other, other != layers::kClipper);
   }
 }
 
-void Clipper(eng::SceneObject& shaver) {
-  auto* cutter = shaver.AddComponent<HairCutter>();
-  cutter->audioSource = shaver.GetComponent<eng::AudioSource>();
-  cutter->hairParticle = shaver.GetComponentInChildren<eng::ParticleSystem>(true);
-}
-
 }  // namespace
 
-ShopSite FindShopSite(const eng::SceneObject& shop, const eng::SceneObject& environment, eng::SceneObject* shaver) {
+ShopSite FindShopSite(const eng::SceneObject& shop, const eng::SceneObject& environment) {
   ShopSite site;
   for (FurnitureType type : kTypes) {
     const std::string kind = FurnitureTypeName(type);
@@ -72,9 +63,6 @@ ShopSite FindShopSite(const eng::SceneObject& shop, const eng::SceneObject& envi
   }
   site.spawnPoints = ChildrenOf(Named(environment, "CustomerSpawnPoints"));
   site.customers = Named(environment, "Customers");
-  if (eng::Transform* area = Named(shop, "BarberArea")) site.barberArea = area->gameObject();
-  if (eng::Transform* door = Named(shop, "ShopDoor")) site.door = door->gameObject();
-  site.shaver = shaver;
   return site;
 }
 
@@ -106,10 +94,6 @@ BarberShopParts BuildBarberShop(eng::World& world, const ShopSite& site) {
     parts.layout->furnitures.push_back(std::move(group));
     NavObstacles(world, s, type);
   }
-
-  if (site.shaver) Clipper(*site.shaver);
-  if (site.barberArea) site.barberArea->AddComponent<BarberArea>();
-  if (site.door) site.door->AddComponent<ShopDoor>();
   return parts;
 }
 

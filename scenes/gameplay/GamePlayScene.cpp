@@ -91,7 +91,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
   sounds::BuildSoundEffects(world);
-  barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment, player.shaverSet));
+  barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
 
   game->player = player.manager;
   game->virtualCamera = player.virtualCamera;

@@ -1,16 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSynth.h"
 #include "engine/core/Layers.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/ParticleSystem.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/gameplay/GamePlayScene.h"
@@ -18,9 +12,8 @@
 
 namespace test {
 
-/// A world with a small shop site: a floor, two chair points, a dressing-table point and a
-/// couch point, a spawn point, a barber area, a door and a clipper; the barber shop is built
-/// into it by loading the scene "ShopSite".
+/// A world with a small shop site: a floor, two chair points, a dressing-table point, a couch
+/// point and a spawn point; the barber shop is built into it by loading the scene "ShopSite".
 class ShopSceneTest : public GameTest {
  protected:
   void SetUp() override {
@@ -46,32 +39,11 @@ class ShopSceneTest : public GameTest {
     Points(w, shop, "Chair", {{-2, 0, 2}, {2, 0, 2}});
     Points(w, shop, "DressingTable", {{0, 0, 4}});
     Points(w, shop, "Couch", {{0, 0, -2}});
-    auto* area = Child(w, "BarberArea", shop, {0, 2, 0});
-    area->AddComponent<eng::BoxCollider>()->SetSize({8, 4, 10});
-    area->GetComponent<eng::BoxCollider>()->SetTrigger(true);
-    auto* door = Child(w, "ShopDoor", shop, {0, 1.2f, -6});
-    door->AddComponent<eng::BoxCollider>()->SetSize({1.4f, 2.4f, 0.1f});
-
     auto* environment = Child(w, "Environment", nullptr);
     auto* spawns = Child(w, "CustomerSpawnPoints", environment);
     Child(w, "CustomerSpawnPoint0", spawns, {0, 0, -10});
     Child(w, "Customers", environment);
-    return scenes::barbershop::FindShopSite(*shop, *environment, Shaver(w));
-  }
-
-  /// Like the player's clipper: hidden, a kinematic trigger on the clipper's layer, its buzz and falling hair.
-  static eng::SceneObject* Shaver(eng::World& w) {
-    auto* shaver = scenes::Child(w, "ShaverSet", nullptr);
-    shaver->layer = scenes::layers::kClipper;
-    auto* blade = shaver->AddComponent<eng::SphereCollider>();
-    blade->SetRadius(0.05f);
-    blade->SetTrigger(true);
-    shaver->AddComponent<eng::Rigidbody>()->SetKinematic(true);
-    shaver->AddComponent<eng::AudioSource>()->SetClip(eng::AudioSynth::Noise({.name = "buzz", .duration = 0.5f}));
-    auto* particles = scenes::Child(w, "HairParticle", shaver)->AddComponent<eng::ParticleSystem>();
-    particles->playOnAwake = false;
-    shaver->SetActive(false);
-    return shaver;
+    return scenes::barbershop::FindShopSite(*shop, *environment);
   }
 
   static void Points(eng::World& w, eng::SceneObject* shop, const std::string& kind,
