@@ -18,27 +18,18 @@ namespace scenes::barbershop::customer {
 
 namespace {
 
-/// Where the barber camera looks from, in head space: patches are numbered from this side.
-constexpr eng::Vec3 kCameraSide{0, 0.4f, 0.92f};
-
-struct KindNames {
-  const char* kind;   ///< the static look; pieces are "<kind>000", their parent "<kind>Pieces"
-  const char* patch;  ///< patch prefix
-  int patches;
-  int digits;  ///< of the patch number
-};
-
-KindNames NamesOf(HairType kind) {
+/// The static look's name; the pieces are "<name>000"..., their parent "<name>Pieces".
+const char* NameOf(HairType kind) {
   switch (kind) {
-    case HairType::Mustache: return {"Mustache", "MustachePatch", kMustachePatches, 1};
-    case HairType::Beard: return {"Beard", "BeardPatch", kBeardPatches, 1};
-    default: return {"HeadHair", "HeadHairPatch", kHeadPatches, 2};
+    case HairType::Mustache: return "Mustache";
+    case HairType::Beard: return "Beard";
+    default: return "HeadHair";
   }
 }
 
-std::string Numbered(const char* prefix, int n, int digits) {
+std::string Numbered(const char* prefix, int n) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*d", digits, n);
+  std::snprintf(buffer, sizeof buffer, "%03d", n);
   return prefix + std::string(buffer);
 }
 
@@ -87,31 +78,22 @@ eng::SkinnedMeshRenderer* SkinnedPiece(eng::SceneObject* piece, const eng::Mesh&
 
 HairMachanisum BuildHair(eng::World& world, const Body& body, SampleAi& ai, const HairStyle& style,
                          const CustomerLook& look) {
-  const KindNames names = NamesOf(style.kind);
+  const char* name = NameOf(style.kind);
   const auto material = Lit(look.hairColor);
   const float r = kHeadRadius, lift = style.pieceSize.y / 2;
 
-  auto* dummy = Child(world, names.kind, body.head, kHeadCentre);
+  auto* dummy = Child(world, name, body.head, kHeadCentre);
   AddMesh(dummy, RegionShell(style.region, r + style.pieceSize.y * 0.55f), material);
-  auto* real = Child(world, std::string(names.kind) + "Pieces", body.head, kHeadCentre);
+  auto* real = Child(world, std::string(name) + "Pieces", body.head, kHeadCentre);
   real->SetActive(false);
-
-  const std::vector<eng::Vec3> directions = RegionDirections(style.region, style.pieces);
-  const PatchSplit split = Patches(directions, names.patches, kCameraSide);
-  std::vector<eng::SceneObject*> patches;
-  for (int p = 0; p < names.patches; ++p) {
-    // Every look has all its patches; a missing one would sit where no pieces are.
-    const eng::Vec3 centre = size_t(p) < split.centres.size() ? split.centres[size_t(p)] : eng::Vectors::Up;
-    patches.push_back(Child(world, Numbered(names.patch, p, names.digits), real, centre * (r + lift)));
-  }
 
   const eng::MeshPtr shape = eng::MeshFactory::Box(style.pieceSize);
   std::vector<eng::Ref<eng::MeshRenderer>> staticPieces;
   std::vector<eng::Ref<eng::SkinnedMeshRenderer>> skinnedPieces;
+  const std::vector<eng::Vec3> directions = RegionDirections(style.region, style.pieces);
   for (size_t i = 0; i < directions.size(); ++i) {
     const eng::Vec3 n = directions[i];
-    eng::SceneObject* patch = patches[size_t(split.patchOf[i])];
-    auto* piece = Child(world, Numbered(names.kind, int(i), 3), patch, n * (r + lift) - patch->transform()->localPosition());
+    auto* piece = Child(world, Numbered(name, int(i)), real, n * (r + lift));
     piece->transform()->SetLocalRotation(glm::rotation(eng::Vectors::Up, n));
     if (style.skinned) {
       skinnedPieces.emplace_back(SkinnedPiece(piece, *shape, body, n, material));
@@ -122,7 +104,7 @@ HairMachanisum BuildHair(eng::World& world, const Body& body, SampleAi& ai, cons
   }
 
   if (style.skinned) {
-    auto* converter = Child(world, std::string(names.kind) + "Converter", body.root)
+    auto* converter = Child(world, std::string(name) + "Converter", body.root)
                           ->AddComponent<SkinnedToMeshRenderer>();
     converter->ai = &ai;
     converter->parent = real->transform();
@@ -137,7 +119,7 @@ HairMachanisum BuildHair(eng::World& world, const Body& body, SampleAi& ai, cons
 
   HairMachanisum record;
   record.hairType = style.kind;
-  record.hairPng = Icon(look, style, look.name + names.kind);
+  record.hairPng = Icon(look, style, look.name + name);
   record.dummyHairs = dummy;
   record.realHairs = real;
   return record;

@@ -24,7 +24,7 @@ Body BuildBody(eng::World& world, eng::SceneObject* holder, const CustomerLook& 
 /// The bools "Idle", "Walking", "Running", "Sitting" (in this order), each making its looping clip play.
 eng::AnimatorControllerPtr Controller();
 
-/// One kind of hair on the body: its static look, its cuttable pieces in patches and the
+/// One kind of hair on the body: its static look, its cuttable pieces and the
 /// converter that makes them cuttable. Returns the customer's record of the kind.
 HairMachanisum BuildHair(eng::World& world, const Body& body, SampleAi& ai, const HairStyle& style,
                          const CustomerLook& look);

@@ -35,13 +35,6 @@ struct CustomerLook {
 /// The looks of the templates, at least four.
 const std::vector<CustomerLook>& CustomerLooks();
 
-/// Every look has this many patches of pieces per kind, named "<Kind>Patch<nn>" (HeadHairPatch00,
-/// MustachePatch0, BeardPatch0...) under the kind's pieces and numbered from the one nearest the
-/// barber camera's view outwards, so a script can aim at each in turn whichever customer sits.
-inline constexpr int kHeadPatches = 20;
-inline constexpr int kMustachePatches = 4;
-inline constexpr int kBeardPatches = 6;
-
 /// Seated, the middle of the head is this far above the seat point and this far behind it.
 inline constexpr float kSeatedHeadHeight = 1.3f;
 inline constexpr float kSeatedHeadBack = 0.02f;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 
 namespace scenes::barbershop {
 
@@ -86,43 +85,6 @@ eng::MeshPtr RegionShell(const HairRegion& region, float radius) {
   }
   mesh->SetTriangles(std::move(triangles), 0);
   return mesh;
-}
-
-PatchSplit Patches(const std::vector<eng::Vec3>& directions, int groups, eng::Vec3 first) {
-  const size_t n = directions.size();
-  const size_t k = std::min(n, size_t(std::max(groups, 1)));
-  std::vector<int> patch(n, 0);
-  if (k == 0) return {};
-  std::vector<eng::Vec3> centres;
-  for (size_t g = 0; g < k; ++g) centres.push_back(directions[g * n / k]);
-  for (int round = 0; round < 12; ++round) {
-    for (size_t i = 0; i < n; ++i) {
-      size_t best = 0;
-      for (size_t g = 1; g < k; ++g) {
-        if (glm::dot(directions[i], centres[g]) > glm::dot(directions[i], centres[best])) best = g;
-      }
-      patch[i] = int(best);
-    }
-    std::vector<eng::Vec3> sums(k, eng::Vec3(0));
-    for (size_t i = 0; i < n; ++i) sums[size_t(patch[i])] += directions[i];
-    for (size_t g = 0; g < k; ++g) {
-      if (glm::length(sums[g]) > 1e-6f) centres[g] = eng::Normalize(sums[g]);
-    }
-  }
-  std::vector<int> order(k);
-  std::iota(order.begin(), order.end(), 0);
-  const eng::Vec3 toward = eng::Normalize(first);
-  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-    return glm::dot(centres[size_t(x)], toward) > glm::dot(centres[size_t(y)], toward);
-  });
-  PatchSplit split;
-  std::vector<int> rank(k);
-  for (size_t r = 0; r < k; ++r) {
-    rank[size_t(order[r])] = int(r);
-    split.centres.push_back(centres[size_t(order[r])]);
-  }
-  for (int p : patch) split.patchOf.push_back(rank[size_t(p)]);
-  return split;
 }
 
 }  // namespace scenes::barbershop

@@ -32,14 +32,4 @@ std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted);
 /// The sphere of the radius, only where the region is: the static look of a kind of hair.
 eng::MeshPtr RegionShell(const HairRegion& region, float radius);
 
-/// Directions split into compact patches.
-struct PatchSplit {
-  std::vector<int> patchOf;          ///< the patch of each direction
-  std::vector<eng::Vec3> centres;    ///< unit direction of each patch's middle
-};
-/// Splits directions into `groups` patches (k-means on the sphere, started from
-/// evenly spaced members), numbered from the one nearest `first` outwards. With
-/// fewer directions than groups there are as many patches as directions.
-PatchSplit Patches(const std::vector<eng::Vec3>& directions, int groups, eng::Vec3 first);
-
 }  // namespace scenes::barbershop

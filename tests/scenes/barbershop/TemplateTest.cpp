@@ -21,19 +21,14 @@
 
 namespace {
 
-using scenes::barbershop::kBeardPatches;
-using scenes::barbershop::kHeadPatches;
-using scenes::barbershop::kMustachePatches;
-
 struct KindSpec {
   HairType kind;
   const char* pieces;  ///< the record's realHairs
-  const char* patch;   ///< first patch name
-  int patches, fewest, most;
+  int fewest, most;
 };
-constexpr KindSpec kKinds[] = {{HairType::Head, "HeadHairPieces", "HeadHairPatch00", kHeadPatches, 100, 200},
-                               {HairType::Mustache, "MustachePieces", "MustachePatch0", kMustachePatches, 20, 48},
-                               {HairType::Beard, "BeardPieces", "BeardPatch0", kBeardPatches, 24, 72}};
+constexpr KindSpec kKinds[] = {{HairType::Head, "HeadHairPieces", 100, 200},
+                               {HairType::Mustache, "MustachePieces", 20, 48},
+                               {HairType::Beard, "BeardPieces", 24, 72}};
 
 /// Cuttable pieces of a kind, as its converter lists them.
 int PieceCount(const SampleAi& ai, HairType kind) {
@@ -94,9 +89,8 @@ TEST_F(TemplateTest, CustomersHaveWhatTheWalkerTheSpawnerAndTheHaircutNeed) {
       EXPECT_TRUE(record.dummyHairs->GetComponent<eng::MeshRenderer>());
       EXPECT_EQ(record.realHairs->name, spec.pieces);
       EXPECT_FALSE(record.realHairs->activeSelf());
-      EXPECT_EQ(record.realHairs->transform()->childCount(), spec.patches);
-      EXPECT_TRUE(record.realHairs->transform()->Find(spec.patch));
       const int pieces = PieceCount(*ai, spec.kind);
+      EXPECT_EQ(record.realHairs->transform()->childCount(), pieces);
       EXPECT_GE(pieces, spec.fewest);
       EXPECT_LE(pieces, spec.most);
       (IsSkinned(*ai, spec.kind) ? skinnedKinds : staticKinds) += 1;
