@@ -415,6 +415,8 @@ void World::Frame(float realDeltaTime) {
     RunPendingStarts();
     RunStep(physicsList, &Component::OnPhysicsStep);
     for (auto& s : systems) s->PhysicsSimulate(k.fixedDeltaTime);
+    // Components activated during this step start before their first trigger callback.
+    RunPendingStarts();
     for (auto& s : systems) s->AfterPhysicsSimulate();
     ++physicsSteps;
     ResumeRoutines(true);

@@ -148,3 +148,35 @@ TEST_F(LifecycleTest, PauseAndResumeReachEnabledComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands in for the physics system: reports after the simulation whether the watched component has started.
+struct TriggerProbe : eng::WorldSystem {
+  eng::Ref<eng::Component> watched;
+  std::vector<bool> startedAtDispatch;
+  void AfterPhysicsSimulate() override {
+    if (auto* c = watched.Get()) startedAtDispatch.push_back(c->HasStarted());
+  }
+};
+
+struct Activator : eng::Component {
+  eng::Ref<eng::SceneObject> target;
+  void OnPhysicsStep() override {
+    if (auto* t = target.Get()) t->SetActive(true);
+  }
+};
+
+using StartBeforeTriggersTest = test::WorldTest;
+
+TEST_F(StartBeforeTriggersTest, AComponentActivatedInAPhysicsStepStartsBeforeThatStepsTriggerCallbacks) {
+  auto* probe = world->AddSystem<TriggerProbe>();
+  auto* piece = world->CreateObject("piece");
+  piece->SetActive(false);
+  probe->watched = piece->AddComponent<test::Recorder>();
+  world->CreateObject("activator")->AddComponent<Activator>()->target = piece;
+  world->Frame(0.02f);
+  EXPECT_EQ(probe->startedAtDispatch, (std::vector<bool>{true}));
+}
+
+}  // namespace

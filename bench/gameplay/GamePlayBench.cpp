@@ -1,0 +1,105 @@
+// Cost of "GamePlay" with customers in the shop: one frame with one physics step, and one
+// frame without, as the number of customers grows (the customer limit raised for the run).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/PrefStore.h"
+#include "engine/runtime/EngineSystems.h"
+#include "game/Ai_System/Ai_Manager.h"
+#include "game/Ai_System/SampleAi.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/barbershop/ManHead.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+// A layout with every point of a group owned (design 0).
+void SeedLayout(const std::filesystem::path& dir, const char* group, int points) {
+  eng::Json entries = eng::Json::array();
+  for (int i = 0; i < points; ++i) entries.push_back({{"designNumber", 0}, {"haveFurniture", true}});
+  eng::JsonFile::Write(dir / (std::string("barberShop_") + group + ".json"), {{"furnituresPlacing", entries}});
+}
+
+struct ShopRun {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "fs-gameplay-bench";
+  std::unique_ptr<eng::World> world;
+
+  explicit ShopRun(int customers) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    eng::DataFolder::SetOverride(dir);
+    SeedLayout(dir, "Chair", 3);
+    SeedLayout(dir, "Couch", 2);
+    eng::Prefs::Store().Open(dir / eng::Prefs::kFileName);
+    eng::Prefs::SetInt("FirstTimeDataSave", 1);
+    eng::Prefs::SetInt("TutorailOnce", 5);
+    world = std::make_unique<eng::World>();
+    eng::InstallEngineSystems(*world);
+    scenes::RegisterScenes(*world);
+    world->LoadScene("GamePlay");
+    world->RunFrames(30);
+    auto* spawner = Ai_Manager::instance.Get();
+    auto* gm = Vesk::GameManager::instance.Get();
+    if (!spawner || !gm || spawner->wayPoints.empty()) return;
+    spawner->maxCustomers = customers;
+    // More seats than the shop has: extra places on the shop floor next to the real ones.
+    for (size_t i = 0; spawner->wayPoints.size() < size_t(customers); ++i) {
+      eng::Transform* seat = spawner->wayPoints[i % spawner->wayPoints.size()].Get();
+      auto* extra = world->CreateObject("ExtraSeat");
+      extra->transform()->SetPosition(seat->position() + eng::Vec3(0.6f * float(i % 5), 0, 0.6f * float(i / 5 % 4)));
+      spawner->wayPoints.push_back(extra->transform());
+    }
+    gm->shopOpen = true;
+    // One customer every 3 s; then let them reach their seats.
+    for (int frame = 0; frame < 60 * 3 * (customers + 2) && spawner->currentAi_s.size() < size_t(customers); ++frame) {
+      world->RunFrames(1);
+    }
+    world->RunFrames(60 * 10);
+    // The first seated customer in a chair is served: barber mode, as the player would start it.
+    for (ManHead* head : world->FindComponents<ManHead>()) {
+      if (head->sampleAi) {
+        head->DoTask();
+        break;
+      }
+    }
+    world->RunFrames(60);
+  }
+  ~ShopRun() {
+    world.reset();
+    eng::DataFolder::ClearOverride();
+    std::filesystem::remove_all(dir);
+  }
+  size_t Customers() const {
+    auto* spawner = Ai_Manager::instance.Get();
+    return spawner ? spawner->currentAi_s.size() : 0;
+  }
+};
+
+void BM_GamePlayFrameWithPhysicsStep(benchmark::State& state) {
+  eng::Log::SetEchoToStderr(false);
+  ShopRun run(int(state.range(0)));
+  for (auto _ : state) run.world->Frame(0.02f);  // exactly one physics step and one frame
+  state.counters["customers"] = double(run.Customers());
+}
+
+void BM_GamePlayFrameOnly(benchmark::State& state) {
+  eng::Log::SetEchoToStderr(false);
+  ShopRun run(int(state.range(0)));
+  run.world->Frame(0.01f);
+  for (auto _ : state) {
+    run.world->Frame(0.0001f);  // no physics step falls due
+  }
+  state.counters["customers"] = double(run.Customers());
+}
+
+BENCHMARK(BM_GamePlayFrameWithPhysicsStep)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayFrameOnly)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
