@@ -83,6 +83,9 @@ eng::MeshPtr ToolMesh(Vesk::ToolsType type) {
 }
 
 /// The held tools, empty hand first; only the selected one is shown (the HUD selects the hand at start).
+/// Where a held tool shows, in the camera's space.
+constexpr eng::Vec3 kToolHold{0.3f, -0.28f, 0.55f};
+
 std::vector<Vesk::Tools> Tools(eng::World& world, eng::SceneObject* inventrySet) {
   const auto controller = ToolStroke();
   const struct {
@@ -97,7 +100,8 @@ std::vector<Vesk::Tools> Tools(eng::World& world, eng::SceneObject* inventrySet)
   std::vector<Vesk::Tools> tools;
   for (const auto& kind : kinds) {
     auto* tool = Child(world, kind.name, inventrySet);
-    auto* model = Child(world, "Model", tool);
+    // The hold offset lives in the model: barber mode returns the whole set to the camera's origin.
+    auto* model = Child(world, "Model", tool, kToolHold);
     if (auto mesh = ToolMesh(kind.type)) AddMesh(model, mesh, Lit(kind.color));
     auto* animator = tool->AddComponent<eng::Animator>();
     animator->SetController(controller);
@@ -196,7 +200,7 @@ PlayerParts BuildPlayerRig(eng::World& world, const eng::SceneObject& spawnPoint
   movement->cameraTarget = cameraTarget;
   movement->PM = manager;
 
-  parts.inventrySet = Child(world, "InventrySet", cameraObject, {0.3f, -0.28f, 0.55f});
+  parts.inventrySet = Child(world, "InventrySet", cameraObject);
   parts.tools = Tools(world, parts.inventrySet);
   parts.shaverSet = Shaver(world, parts.inventrySet);
   return parts;
