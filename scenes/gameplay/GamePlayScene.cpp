@@ -18,6 +18,7 @@
 #include "kits/vcam/VirtualCamera.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/BarberShopScene.h"
+#include "scenes/barbershop/StarterFurniture.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
 namespace scenes {
@@ -91,7 +92,10 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
   sounds::BuildSoundEffects(world);
-  barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
+  const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
+  if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
+    barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
+  }
 
   game->player = player.manager;
   game->virtualCamera = player.virtualCamera;

@@ -349,3 +349,34 @@ TEST_F(GamePlaySceneTest, MusicPlayerIsMadeOncePerProcessAndPlaysTheGameplayLoop
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "game/barbershop/Furniture.h"
+
+namespace {
+
+std::vector<std::string> DeliveredPieces(const eng::World& world) {
+  std::vector<std::string> names;
+  for (Furniture* f : world.FindComponents<Furniture>()) {
+    if (f->newChair) names.push_back(f->gameObject()->name);
+  }
+  return names;
+}
+
+TEST_F(GamePlaySceneTest, AShopWithoutSavedChairsOrCouchesGetsOneOfEachDeliveredAtTheDropPoint) {
+  Load();
+  EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"ChairClassic(Clone)", "CouchTwoSeat(Clone)"}));
+  const eng::Vec3 drop = Find("Environment/BarberShop/FurnitureDropPoint")->transform()->position();
+  EXPECT_LT(eng::Distance(world->FindObject("ChairClassic(Clone)")->transform()->position(), drop), 0.01f);
+}
+
+TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
+  Data::SaveData("FirstTimeDataSave", 1);
+  std::ofstream(dataDir.path() / "barberShop_Chair.json")
+      << R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true}]})";
+  Load();
+  EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"CouchTwoSeat(Clone)"}));
+}
+
+}  // namespace
