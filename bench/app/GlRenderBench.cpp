@@ -86,6 +86,10 @@ BENCHMARK(BM_GridFrame)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::k
 void BM_SandboxFrame(benchmark::State& state) { RunFrames(state, scenes::kSandboxScene, 0); }
 BENCHMARK(BM_SandboxFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
+// The game's start scene, as `make play` shows it.
+void BM_GamePlayFrame(benchmark::State& state) { RunFrames(state, "GamePlay", int(state.range(0))); }
+BENCHMARK(BM_GamePlayFrame)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+
 }  // namespace
 
 BENCHMARK_MAIN();
