@@ -13,16 +13,17 @@
 #include "game/Ai_System/Ai_Manager.h"
 #include "game/Ai_System/SampleAi.h"
 #include "game/Scripts/Managers/GameManager.h"
+#include "game/barbershop/BarberShopManager.h"
 #include "game/barbershop/ManHead.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
 
 // A layout with every point of a group owned (design 0).
-void SeedLayout(const std::filesystem::path& dir, const char* group, int points) {
+void SeedLayout(FurnitureType group, int points) {
   eng::Json entries = eng::Json::array();
   for (int i = 0; i < points; ++i) entries.push_back({{"designNumber", 0}, {"haveFurniture", true}});
-  eng::JsonFile::Write(dir / (std::string("barberShop_") + group + ".json"), {{"furnituresPlacing", entries}});
+  eng::JsonFile::Write(BarberShopManager::LayoutFile(group), {{"furnituresPlacing", entries}});
 }
 
 struct ShopRun {
@@ -33,8 +34,8 @@ struct ShopRun {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     eng::DataFolder::SetOverride(dir);
-    SeedLayout(dir, "Chair", 3);
-    SeedLayout(dir, "Couch", 2);
+    SeedLayout(FurnitureType::Chair, 3);
+    SeedLayout(FurnitureType::Couch, 2);
     eng::Prefs::Store().Open(dir / eng::Prefs::kFileName);
     eng::Prefs::SetInt("FirstTimeDataSave", 1);
     eng::Prefs::SetInt("TutorailOnce", 5);

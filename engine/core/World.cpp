@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -54,12 +55,16 @@ SceneObject* World::CreateObject(std::string name) {
   return Adopt(std::make_unique<SceneObject>(std::move(name)), SceneIdForNewObjects());
 }
 
-void World::OnComponentAttached(Component* c) {
+void World::RegisterSteps(Component* c) {
   c->creationSeq = nextSeq++;
   StepEntry e{Ref<Component>(c), c, c->stepOrder, c->creationSeq};
   if (c->stepMask & kStepPhysics) physicsList.pending.push_back(e);
   if (c->stepMask & kStepFrame) frameList.pending.push_back(e);
   if (c->stepMask & kStepLate) lateList.pending.push_back(e);
+}
+
+void World::OnComponentAttached(Component* c) {
+  RegisterSteps(c);
   if (buildCreated && c->owner->sceneId == buildingSceneId) {
     buildCreated->push_back(c);
     return;
@@ -86,10 +91,15 @@ void World::RefreshComponent(Component* c) {
       c->startQueued = true;
       startQueue.push_back(Ref<Component>(c));
     }
-  } else if (!want && c->enabledNow) {
-    c->enabledNow = false;
-    c->OnDisable();
+  } else if (!want) {
+    DisableNow(c);
   }
+}
+
+void World::DisableNow(Component* c) {
+  if (!c->enabledNow) return;
+  c->enabledNow = false;
+  c->OnDisable();
 }
 
 void World::RefreshSubtree(SceneObject* o) {
@@ -168,10 +178,7 @@ void World::FreeDestroyed() {
     auto comps = std::move(destroyedComponents);
     destroyedComponents.clear();
     for (Component* c : comps) {
-      if (c->enabledNow) {
-        c->enabledNow = false;
-        c->OnDisable();
-      }
+      DisableNow(c);
       if (c->created) c->OnDestroy();
       SceneObject* o = c->owner;
       // The owner may be on its way out too; it frees its components itself then.
@@ -182,18 +189,15 @@ void World::FreeDestroyed() {
     auto objs = std::move(destroyedObjects);
     destroyedObjects.clear();
     for (SceneObject* o : objs) {
-      for (auto& c : o->components) {
-        if (c->enabledNow) {
-          c->enabledNow = false;
-          c->OnDisable();
-        }
-      }
+      for (auto& c : o->components) DisableNow(c.get());
       for (auto& c : o->components) {
         if (c->created && c.get() != o->transformPtr) c->OnDestroy();
       }
     }
-    for (SceneObject* o : objs) {
-      std::erase_if(objects, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+    // One pass over the world however many went (a customer takes hundreds of hair pieces with it).
+    if (!objs.empty()) {
+      std::unordered_set<const SceneObject*> gone(objs.begin(), objs.end());
+      std::erase_if(objects, [&](const std::unique_ptr<SceneObject>& p) { return gone.count(p.get()) > 0; });
     }
   }
 }
@@ -296,13 +300,7 @@ SceneObject* World::Clone(const SceneObject& original, const CloneOptions& optio
     Transform* p = dst[i]->transformPtr->parent();
     dst[i]->activeInHierarchyFlag = dst[i]->activeSelfFlag && (!p || p->gameObject()->activeInHierarchyFlag);
   }
-  for (Component* c : created) {
-    c->creationSeq = nextSeq++;
-    StepEntry e{Ref<Component>(c), c, c->stepOrder, c->creationSeq};
-    if (c->stepMask & kStepPhysics) physicsList.pending.push_back(e);
-    if (c->stepMask & kStepFrame) frameList.pending.push_back(e);
-    if (c->stepMask & kStepLate) lateList.pending.push_back(e);
-  }
+  for (Component* c : created) RegisterSteps(c);
   if (buildCreated && sceneId == buildingSceneId) {
     buildCreated->insert(buildCreated->end(), created.begin(), created.end());
   } else {

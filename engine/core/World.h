@@ -164,6 +164,10 @@ class World {
 
   // Lifecycle plumbing used by SceneObject and Component.
   void OnComponentAttached(Component* c);
+  /// Numbers the component and lists it for the steps its type overrides.
+  void RegisterSteps(Component* c);
+  /// OnDisable when it is enabled now.
+  void DisableNow(Component* c);
   void RefreshComponent(Component* c);
   void RefreshSubtree(SceneObject* o);
   void MarkDestroyed(SceneObject* o);

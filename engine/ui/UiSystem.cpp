@@ -209,7 +209,7 @@ void UiSystem::AddItem(const Node& node, const std::map<const Graphic*, TargetLo
   UiDrawItem item;
   item.object = node.object;
   item.rect = node.frame.rect();
-  if (const SceneObject* o = node.object) {
+  if (const SceneObject* o = node.object; o && o->transform()->localRotation() != IdentityQuat()) {
     float z = o->transform()->localEulerAngles().z;
     item.rotation = z > 180 ? z - 360 : z;
   }

@@ -72,9 +72,11 @@ void BarberShopManager::OnCreate() {
 
 void BarberShopManager::OnStart() { Initializaion(); }
 
-std::filesystem::path BarberShopManager::GetPath(FurnitureType type) const {
+std::filesystem::path BarberShopManager::LayoutFile(FurnitureType type) {
   return eng::DataFolder::Path().string() + "/barberShop_" + FurnitureTypeName(type) + ".json";
 }
+
+std::filesystem::path BarberShopManager::GetPath(FurnitureType type) const { return LayoutFile(type); }
 
 Furnitures* BarberShopManager::GetFurnitureByType(FurnitureType type) {
   for (auto& group : furnitures) {

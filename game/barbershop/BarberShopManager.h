@@ -27,6 +27,8 @@ class BarberShopManager : public eng::Component {
   /// Reloads the group's layout from its file; without a file it warns
   /// "No saved data found for: <type>".
   void LoadData(FurnitureType type);
+  /// The layout file of a group: the data folder followed by "/barberShop_<type>.json".
+  static std::filesystem::path LayoutFile(FurnitureType type);
 
  private:
   std::filesystem::path GetPath(FurnitureType type) const;

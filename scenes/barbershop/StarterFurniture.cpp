@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/World.h"
-#include "engine/io/DataFolder.h"
 #include "game/Scripts/Managers/Data.h"
+#include "game/barbershop/BarberShopManager.h"
 #include "game/barbershop/Furniture.h"
 #include "scenes/barbershop/FurnitureTemplates.h"
 
@@ -16,8 +16,7 @@ namespace {
 bool OwnsAny(FurnitureType type) {
   if (Vesk::Data::LoadData("FirstTimeDataSave") == 0) return false;
   std::error_code ec;
-  return std::filesystem::exists(
-      eng::DataFolder::Path() / (std::string("barberShop_") + FurnitureTypeName(type) + ".json"), ec);
+  return std::filesystem::exists(BarberShopManager::LayoutFile(type), ec);
 }
 }  // namespace
 
