@@ -53,6 +53,7 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
   Field(window, "height", s.windowHeight, size, changed);
   Field(window, "fullscreen", s.fullscreen, any, changed);
   Field(window, "vsync", s.vsync, any, changed);
+  s.services = kit::ServiceSettings::Read(root[kit::ServiceSettings::kSection], changed);
   if (changed) eng::JsonFile::Write(file, root);
   return s;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+#include "kits/services/ServiceSettings.h"
+
 namespace app {
 
 /// The app's part of the settings file (settings.json in the data folder).
@@ -10,6 +12,7 @@ struct AppSettings {
   int windowHeight = 720;
   bool fullscreen = false;
   bool vsync = true;
+  kit::ServiceSettings services;  ///< the "services" section
 
   static constexpr const char* kFileName = "settings.json";
   /// Reads the file, filling in (and writing back) any missing window keys.

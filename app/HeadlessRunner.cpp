@@ -22,6 +22,7 @@ int RunHeadless(const AppOptions& options) {
     world.RunFrames(options.frames < 0 ? 600 : options.frames);
   }
   world.Quit();
+  CloseServices();
   eng::Log::Info("Headless run done: " + std::to_string(world.clock().frameCount) + " frames of " + scene);
   return runner && runner->Failures() > 0 ? 1 : 0;
 }

@@ -119,16 +119,19 @@ class HouseBannerView final : public BannerView, public std::enable_shared_from_
       }
       view->loaded = true;
       view->impressed = false;
+      if (auto* r = view->root.Get()) r->SetActive(view->wantVisible);
       view->OnBannerAdLoaded.Invoke();
       view->ReportImpression();
     });
   }
   void Show() override {
     if (destroyed) return;
+    wantVisible = true;
     if (auto* r = root.Get()) r->SetActive(true);
     ReportImpression();
   }
   void Hide() override {
+    wantVisible = false;
     if (auto* r = root.Get()) r->SetActive(false);
   }
   void Destroy() override {
@@ -164,6 +167,7 @@ class HouseBannerView final : public BannerView, public std::enable_shared_from_
 
   eng::Ref<eng::SceneObject> root;
   bool loaded = false, impressed = false, destroyed = false;
+  bool wantVisible = true;  // like the real service's views: on screen once filled, until hidden
 };
 
 }  // namespace

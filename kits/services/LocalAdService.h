@@ -7,7 +7,8 @@ namespace kit {
 /// widget layer. Loads take ServiceSettings::adLoadSeconds of real time and fail
 /// with a no-fill error while adFill is off. A full-screen ad holds the time scale
 /// at 0 while it is up and reports opened, impression, paid, the reward (rewarded
-/// kinds watched to the end) and closed; views sit at their anchors, hidden until shown.
+/// kinds watched to the end) and closed; views sit at their anchors and appear once
+/// filled unless hidden.
 class LocalAdService final : public AdService {
  public:
   static constexpr int kNoFillCode = 3;

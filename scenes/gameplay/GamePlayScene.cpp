@@ -20,6 +20,7 @@
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/barbershop/StarterFurniture.h"
 #include "scenes/gameplay/GamePlayParts.h"
+#include "scenes/services/AdServices.h"
 
 namespace scenes {
 
@@ -82,6 +83,10 @@ void Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts
 void BuildGamePlay(eng::World& world, eng::Scene&) {
   SetUpLayers();
   Lighting(world);
+  // Until the splash scene boots the services, the game scene makes and boots them.
+  MakeAdServices(world);
+  AddAdSceneParts(world);
+  StartServicesBootOnce();
   // Made before the audio object: see sounds::EnsureAudioManager.
   auto* game = world.CreateObject("GameManager")->AddComponent<Vesk::GameManager>();
   sounds::EnsureAudioManager(world);

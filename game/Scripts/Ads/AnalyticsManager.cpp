@@ -95,6 +95,7 @@ void AnalyticsManager::OnCreate() {
 }
 
 void AnalyticsManager::BootStart() {
+  bootStarted = true;
   GameDataJson = _GameData.ToJson();
   InitializeFirebaseAndRemoteConfig();
 }

@@ -43,6 +43,7 @@ class AnalyticsManager : public eng::Component {
   std::string GameDataJson;
   GameDataConfig _GameData;
 
+  bool BootStarted() const { return bootStarted; }
   bool FirebaseInitialized() const { return firebaseInitialized; }
   void SetFirebaseInitialized(bool value) { firebaseInitialized = value; }
 
@@ -64,4 +65,5 @@ class AnalyticsManager : public eng::Component {
   bool Initialised() const;
 
   bool firebaseInitialized = false;
+  bool bootStarted = false;
 };

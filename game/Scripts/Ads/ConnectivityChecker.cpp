@@ -24,7 +24,9 @@ eng::Routine ConnectivityChecker::CheckInternetConnection() {
     auto result = std::make_shared<std::optional<kit::HttpResult>>();
     request = std::make_shared<kit::ConnectivityCheck>();
     request->Get(kTimeoutSeconds, [result](const kit::HttpResult& r) { *result = r; });
-    co_await eng::WaitUntil{[result] { return result->has_value(); }};
+    // A named wait: a temporary with a destructor inside co_await is miscompiled by GCC 12.
+    const eng::WaitUntil answered{[result] { return result->has_value(); }};
+    co_await answered;
     const kit::HttpResult& r = **result;
     // No answer, or an HTTP error status: offline. Any other answer counts as online.
     haveInternet = r.status != 0 && r.status < 400;
