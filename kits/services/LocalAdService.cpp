@@ -44,8 +44,6 @@ class HouseFullScreenAd final : public FullScreenAd, public std::enable_shared_f
       return;
     }
     state = State::Showing;
-    savedTimeScale = eng::Time::TimeScale();
-    eng::Time::SetTimeScale(0);
     std::weak_ptr<HouseFullScreenAd> weak = shared_from_this();
     panel = HouseAdPanel::Open(
         format, ServiceSettings::Current().rewardedSeconds,
@@ -55,7 +53,15 @@ class HouseFullScreenAd final : public FullScreenAd, public std::enable_shared_f
         [weak, onReward] {
           if (weak.lock() && onReward) onReward({"coins", 1});
         });
+    // The game pauses from the frame the ad opens in, so a pause the caller makes
+    // right after its request (the pause menu's) is the one given back at the close.
+    // An ad closed at once still reports its opening first: both wait in the same queue.
     Later(shared_from_this(), [](HouseFullScreenAd& ad) {
+      if (ad.state == State::Showing) {
+        ad.savedTimeScale = eng::Time::TimeScale();
+        ad.paused = true;
+        eng::Time::SetTimeScale(0);
+      }
       ad.OnAdFullScreenContentOpened.Invoke();
       ad.OnAdImpressionRecorded.Invoke();
       ad.OnAdPaid.Invoke({kHouseAdValueMicros, kHouseCurrency});
@@ -82,13 +88,15 @@ class HouseFullScreenAd final : public FullScreenAd, public std::enable_shared_f
     if (state != State::Showing) return;
     if (auto* p = panel.Get()) p->Close();
     panel = {};
-    if (eng::World::HasCurrent()) eng::Time::SetTimeScale(savedTimeScale);
+    if (paused && eng::World::HasCurrent()) eng::Time::SetTimeScale(savedTimeScale);
+    paused = false;
     state = State::Shown;
   }
 
   AdFormat format;
   State state = State::Loaded;
   float savedTimeScale = 1;
+  bool paused = false;
   eng::Ref<HouseAdPanel> panel;
 };
 

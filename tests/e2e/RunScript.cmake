@@ -1,7 +1,8 @@
 # Plays one e2e script (see fs_e2e_script in CMakeLists.txt) in a fresh folder DIR, which is also
 # the working directory, so that the script's screenshot files land there. The files of the
 # folder DATA (when given) seed the data folder.
-#   cmake -DEXE=... -DSCENE=... -DSCRIPT=... -DDIR=... -DWINDOW=ON|OFF -DEXIT_CODE=N [-DDATA=...] -P RunScript.cmake
+#   cmake -DEXE=... -DSCENE=... -DSCRIPT=... -DDIR=... -DWINDOW=ON|OFF -DEXIT_CODE=N [-DDATA=...] [-DENDPOINT=...]
+#         -P RunScript.cmake
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/data)
 if(DATA)
@@ -12,6 +13,10 @@ if(WINDOW)
   set(command xvfb-run -a -s "-screen 0 1280x720x24" ${EXE} ${args} --screenshot ${DIR}/last.png)
 else()
   set(command ${EXE} --headless ${args})
+endif()
+if(ENDPOINT)
+  # Bounded: the endpoint server kills a run that takes longer than this.
+  set(command ${ENDPOINT} ${DIR}/data 240 -- ${command})
 endif()
 execute_process(COMMAND ${command} WORKING_DIRECTORY ${DIR} RESULT_VARIABLE code)
 if(NOT code STREQUAL EXIT_CODE)

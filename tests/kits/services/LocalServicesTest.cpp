@@ -87,8 +87,8 @@ TEST_F(LocalServicesTest, HouseAdLoadsFailWithoutFillAndAFullScreenAdPausesUntil
   ad->OnAdFullScreenContentFailed.AddListener([&](kit::AdError) { events.push_back("failed"); });
   ad->Show();
   EXPECT_TRUE(events.empty()) << "inside the call";
-  EXPECT_EQ(eng::Time::TimeScale(), 0);
   world->RunFrames(2);
+  EXPECT_EQ(eng::Time::TimeScale(), 0);
   EXPECT_TRUE(world->FindObject("HouseAdClose"));
   EXPECT_TRUE(Press("HouseAdClose"));
   world->RunFrames(2);
