@@ -6,18 +6,14 @@
 #include "game/Scripts/Ads/AdsManager.h"
 #include "game/Scripts/Ads/AnalyticsManager.h"
 #include "game/Scripts/Ads/DataConstants.h"
+#include "game/Scripts/Ads/PersistentSingleton.h"
 
 void AdCounterManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  if (!BecomePersistentInstance(Instance, this)) return;
   if (const auto* switches = AnalyticsManager::Switches()) {
     _isAppOpenAdOnResume = switches->showAppOpenAdsOnResume;
     _isTimerAd = switches->isTimerAd;
   }
-  eng::World::Current().KeepAcrossLoads(gameObject());
 }
 
 void AdCounterManager::OnStart() {

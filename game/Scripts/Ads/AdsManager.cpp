@@ -6,14 +6,10 @@
 #include "game/Scripts/Ads/AnalyticsManager.h"
 #include "game/Scripts/Ads/DataConstants.h"
 #include "game/Scripts/Ads/Guarded.h"
+#include "game/Scripts/Ads/PersistentSingleton.h"
 
 void AdsManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  eng::World::Current().KeepAcrossLoads(gameObject());
+  if (!BecomePersistentInstance(Instance, this)) return;
   // At creation, not at the first frame: a boot started in the same frame cannot
   // raise its event before the facade listens.
   Subscribe();

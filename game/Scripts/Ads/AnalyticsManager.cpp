@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/Scripts/Ads/Guarded.h"
+#include "game/Scripts/Ads/PersistentSingleton.h"
 #include "kits/services/Services.h"
 
 namespace {
@@ -85,14 +86,7 @@ const AnalyticsManager::GameDataConfig* AnalyticsManager::Switches() {
   return nullptr;
 }
 
-void AnalyticsManager::OnCreate() {
-  if (Instance && Instance.Get() != this) {
-    eng::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  eng::World::Current().KeepAcrossLoads(gameObject());
-}
+void AnalyticsManager::OnCreate() { BecomePersistentInstance(Instance, this); }
 
 void AnalyticsManager::BootStart() {
   bootStarted = true;
