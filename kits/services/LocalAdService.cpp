@@ -180,7 +180,8 @@ class HouseBannerView final : public BannerView, public std::enable_shared_from_
 
 }  // namespace
 
-void LocalAdService::SetRequestConfiguration(const RequestConfiguration& c) { configuration = c; }
+// House ads serve every device alike: test devices change nothing.
+void LocalAdService::SetRequestConfiguration(const RequestConfiguration&) {}
 
 void LocalAdService::Initialize(InitCallback onDone) {
   ServiceQueue::Current().After(0, [onDone] {

@@ -18,11 +18,6 @@ class LocalAdService final : public AdService {
   void OpenAdInspector(ErrorCallback onClosed) override;
   void Load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadCallback onLoaded) override;
   std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) override;
-
-  const RequestConfiguration& requestConfiguration() const { return configuration; }
-
- private:
-  RequestConfiguration configuration;
 };
 
 }  // namespace kit

@@ -20,7 +20,6 @@ class ServiceQueue final : public eng::WorldSystem {
   /// Runs fn at the start of the first frame after seconds of real time.
   void After(double seconds, std::function<void()> fn);
   void BeforeFrame() override;
-  size_t Pending() const { return entries.size(); }
 
   explicit ServiceQueue(eng::World& world) : world(world) {}
 

@@ -96,6 +96,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const ShopParts shop = BuildShop(world, environment);
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
+  ShowMrecWhileActive(hud.ui->pausePanel.Get());
   sounds::BuildSoundEffects(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
   if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {

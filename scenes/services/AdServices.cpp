@@ -11,6 +11,7 @@
 #include "game/Scripts/Ads/AdsManager.h"
 #include "game/Scripts/Ads/AnalyticsManager.h"
 #include "game/Scripts/Ads/ConnectivityChecker.h"
+#include "game/Scripts/Ads/MRECViewer.h"
 #include "game/Scripts/Ads/RewardedNotify.h"
 #include "kits/services/ServiceSettings.h"
 #include "scenes/SceneKit.h"
@@ -39,7 +40,8 @@ void Configure(AdmobAdsManager& wrapper, const kit::ServiceSettings& s) {
   if (!s.testDeviceIds.empty()) wrapper.testDeviceIds = s.testDeviceIds;
   wrapper.developerDeviceHashedId = s.developerDeviceHashedId;
   wrapper._bannerAdPosition = kit::AdPosition::Top;
-  wrapper._mrecAdPosition = kit::AdPosition::Center;
+  // Beside the pause menu, not over it.
+  wrapper._mrecAdPosition = kit::AdPosition::BottomRight;
 }
 
 eng::SceneObject* CanvasObject(eng::World& world, const char* name, eng::SceneObject* parent, int sortOrder) {
@@ -113,6 +115,10 @@ void AddAdSceneParts(eng::World& world) {
   panel->SetActive(false);
   auto* checker = internet->AddComponent<ConnectivityChecker>();
   checker->InternetPanel = panel;
+}
+
+void ShowMrecWhileActive(eng::SceneObject* panel) {
+  if (panel) panel->AddComponent<MRECViewer>();
 }
 
 void StartServicesBootOnce() {

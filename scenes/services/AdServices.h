@@ -1,8 +1,9 @@
 #pragma once
 
 namespace eng {
+class SceneObject;
 class World;
-}
+}  // namespace eng
 
 namespace scenes {
 
@@ -14,6 +15,8 @@ void MakeAdServices(eng::World& world);
 /// The ad parts each scene that asks for ads carries: AdsFunction, RewardedNotify with
 /// its two notices, and the connectivity watchdog with its no-internet panel.
 void AddAdSceneParts(eng::World& world);
+/// The medium-rectangle ad shows while the panel is active.
+void ShowMrecWhileActive(eng::SceneObject* panel);
 /// Starts the analytics and remote-configuration boot, once per process.
 void StartServicesBootOnce();
 

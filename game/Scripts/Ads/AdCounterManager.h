@@ -21,8 +21,6 @@ class AdCounterManager : public eng::Component {
   /// Restarts the countdown from the full period.
   void OnAdEnd();
 
-  bool IsTimerAd() const { return _isTimerAd; }
-
  private:
   float TimerValue();
   bool _isTimerAd = false;

@@ -54,13 +54,10 @@ void AdsManager::HandleSDKInitialized(bool success) {
   eng::Log::Info(success ? "SDK Initialized" : "SDK not Initialized");
 }
 
-bool AdsManager::StopPacing() {
-  if (AdCounterManager* pacing = AdCounterManager::Instance.Get()) {
-    pacing->OnAdStarted();
-    return true;
-  }
-  eng::Log::Warning("AdCounterManager not found: the full-screen ad is not shown");
-  return false;
+AdCounterManager* AdsManager::Pacing() {
+  AdCounterManager* pacing = AdCounterManager::Instance.Get();
+  if (!pacing) eng::Log::Warning("AdCounterManager not found: the full-screen ad is not shown");
+  return pacing;
 }
 
 void AdsManager::ShowBannerAd() {
@@ -97,7 +94,9 @@ bool AdsManager::IsRewardedVideoAvailable() const {
 bool AdsManager::ShowAppOpenAd() {
   AdmobAdsManager* w = admobManager.Get();
   if (!w || !IsAppOpenAvailable()) return true;
-  if (!StopPacing()) return false;
+  AdCounterManager* pacing = Pacing();
+  if (!pacing) return false;
+  pacing->OnAdStarted();
   w->ShowAppOpenAd();
   return true;
 }
@@ -108,9 +107,10 @@ bool AdsManager::ShowInterstitialAd() {
     eng::Log::Warning("AdMob manager not assigned!");
     return true;
   }
-  if (!AdCounterManager::Instance) return StopPacing();
+  AdCounterManager* pacing = Pacing();
+  if (!pacing) return false;
   DataConstants::skipNextAppOpenAd = true;
-  StopPacing();
+  pacing->OnAdStarted();
   w->ShowInterstitialAd();
   return true;
 }
@@ -128,9 +128,10 @@ bool AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<v
     if (onFailure) onFailure();
     return true;
   }
-  if (!AdCounterManager::Instance) return StopPacing();
+  AdCounterManager* pacing = Pacing();
+  if (!pacing) return false;
   DataConstants::skipNextAppOpenAd = true;
-  StopPacing();
+  pacing->OnAdStarted();
   if (rewarded) {
     w->ShowRewardedAdIfReady(std::move(onSuccess), std::move(onFailure));
   } else {

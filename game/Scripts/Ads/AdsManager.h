@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "game/Scripts/Ads/AdmobAdsManager.h"
 
+class AdCounterManager;
+
 /// The single, persistent facade between the game and the ad wrapper: starts the
 /// advertising side when the remote switches are in, forwards the game's requests,
 /// and stops the pacing timer before every full-screen ad it shows.
@@ -35,8 +37,8 @@ class AdsManager : public eng::Component {
   void Subscribe();
   void HandleConfigsUpdated();
   void HandleSDKInitialized(bool success);
-  /// Stops the pacing timer; false (logged) when there is no pacing manager.
-  static bool StopPacing();
+  /// The pacing manager to stop before a full-screen show; null (logged) when there is none.
+  static AdCounterManager* Pacing();
 
   bool subscribed = false;
   eng::Event<>::ListenerId configsListener = 0;

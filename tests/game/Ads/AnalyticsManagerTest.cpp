@@ -69,8 +69,12 @@ TEST_F(AnalyticsManagerTest, RemoteTextsAreAppliedMemberByMemberOrRejectedWhole)
     EXPECT_EQ(Boot(m, std::string(c.text)), c.applied ? 1 : 0);
     EXPECT_EQ(m->_GameData.timerValue, c.timerValue);
     EXPECT_EQ(m->_GameData.showBannerAd, c.showBannerAd);
-    if (c.line) EXPECT_TRUE(TestLog::Has(isError ? LogLevel::Error : LogLevel::Warning, c.line));
-    if (c.applied) EXPECT_EQ(m->GameDataJson, c.text);
+    if (c.line) {
+      EXPECT_TRUE(TestLog::Has(isError ? LogLevel::Error : LogLevel::Warning, c.line));
+    }
+    if (c.applied) {
+      EXPECT_EQ(m->GameDataJson, c.text);
+    }
   }
 }
 
