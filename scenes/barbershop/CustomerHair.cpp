@@ -76,15 +76,16 @@ eng::SkinnedMeshRenderer* SkinnedPiece(eng::SceneObject* piece, const eng::Mesh&
 }
 
 /// Long locks that only the scissors cut (kit targets, no trigger): one over each ear and a
-/// fringe, shown with the head hair's pieces while that kind is being cut.
+/// fringe, under "HairLocks" among the head hair's pieces, so they show while that kind is cut.
 void AddLocks(eng::World& world, eng::SceneObject* pieces, const eng::MaterialPtr& material) {
+  auto* holder = Child(world, "HairLocks", pieces);
   const struct {
     eng::Vec3 at, size;
   } locks[] = {{{-0.128f, -0.035f, 0.015f}, {0.022f, 0.15f, 0.03f}},
                {{0.128f, -0.035f, 0.015f}, {0.022f, 0.15f, 0.03f}},
                {{0, 0.055f, 0.118f}, {0.07f, 0.07f, 0.014f}}};
   for (size_t i = 0; i < std::size(locks); ++i) {
-    auto* lock = Child(world, "HairLock" + std::to_string(i), pieces, locks[i].at);
+    auto* lock = Child(world, "HairLock" + std::to_string(i), holder, locks[i].at);
     AddMesh(lock, eng::MeshFactory::Box(locks[i].size), material);
     lock->AddComponent<kit::CutTarget>()->isCutting = true;
   }

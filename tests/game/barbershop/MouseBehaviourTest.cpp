@@ -141,6 +141,14 @@ TEST_F(MouseBehaviourTest, AnotherToolLeavesTheDragGoingUntilTheScissorsEndIt) {
   EXPECT_FALSE(Cut("Lock"));
 }
 
+TEST_F(MouseBehaviourTest, AStrokeThatLandsAfterTheScissorsWentCutsNothing) {
+  Drag(500, 300);
+  world->Destroy(driver);
+  AwaitStroke();
+  EXPECT_FALSE(Cut("Lock"));
+  EXPECT_TRUE(lock->IsAlive());
+}
+
 TEST_F(MouseBehaviourTest, TouchesDragLikeThePointer) {
   Input().SetTouchSupported(true);
   Input().TouchDown(1, {500, 360});
