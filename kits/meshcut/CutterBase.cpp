@@ -150,8 +150,8 @@ CreatedData CutterBase::CreatePieces(const CutInfo& info, const SliceResult& res
   eng::SceneObject& source = *target->gameObject();
   eng::Transform& from = *source.transform();
   const bool skinned = target->Skinned();
-  const int sourceSubMeshes = std::min(result.pieces[0]->subMeshCount(), result.pieces[1]->subMeshCount()) -
-                              (target->capCut ? 1 : 0);
+  // Both pieces list the source's sub-meshes, then the cap's when the target is capped.
+  const int sourceSubMeshes = result.pieces[0]->subMeshCount() - (target->capCut ? 1 : 0);
   const eng::Collider* collider = source.GetComponent<eng::Collider>();
   const eng::Rigidbody* body = source.GetComponent<eng::Rigidbody>();
 

@@ -12,7 +12,6 @@
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/barbershop/MouseBehaviour.h"
 #include "tests/game/Managers/HudRig.h"
-#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -21,13 +20,10 @@ using eng::Vec3;
 
 /// The HUD rig with the scissors in hand, a camera at (0, 0, -10) looking along +z, the
 /// scissors driver on it, the scene's sound effects, and a cuttable lock of hair at the origin.
-class MouseBehaviourTest : public test::GameTest {
+class MouseBehaviourTest : public test::HudTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    rig = std::make_unique<test::HudRig>(*world);
-    rig->Load();
-    world->RunFrames(1);
+    HudTest::SetUp();
     Vesk::Tools& scissors = rig->gm->tools[1];
     scissors.toolAnim = scissors.toolObject->AddComponent<eng::Animator>();
     rig->player->currentTool = scissors;
@@ -66,7 +62,6 @@ class MouseBehaviourTest : public test::GameTest {
   void AwaitStroke() { world->RunSeconds(0.5f); }
   bool Cut(const std::string& name) { return world->FindObject(name + "_Lower") != nullptr; }
 
-  std::unique_ptr<test::HudRig> rig;
   MouseBehaviour* driver = nullptr;
   Vesk::SoundEffects* effects = nullptr;
   kit::CutTarget* lock = nullptr;
