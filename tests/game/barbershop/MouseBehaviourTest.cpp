@@ -82,7 +82,7 @@ TEST_F(MouseBehaviourTest, OnlyADragOfMoreThanFiftyPixelsWithCuttingOnCuts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    kit::CutTarget* target = Lock(c.name, {0, 0, 0}, true);
+    const eng::Ref<kit::CutTarget> target = Lock(c.name, {0, 0, 0}, true);
     rig->gm->isCutting = c.cutting;
     rig->player->beingBarber = c.barber;
     const int voices = Voices();
@@ -93,7 +93,7 @@ TEST_F(MouseBehaviourTest, OnlyADragOfMoreThanFiftyPixelsWithCuttingOnCuts) {
     AwaitStroke();
     EXPECT_EQ(driver->distanceDrag, 0);  // no drag in progress any more
     EXPECT_EQ(Cut(c.name), c.cut);
-    if (target->IsAlive()) world->Destroy(target->gameObject());
+    if (target) world->Destroy(target->gameObject());
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(MouseBehaviourTest, AStrokeThatLandsAfterTheScissorsWentCutsNothing) {
   world->Destroy(driver);
   AwaitStroke();
   EXPECT_FALSE(Cut("Lock"));
-  EXPECT_TRUE(lock->IsAlive());
+  EXPECT_TRUE(world->FindObject("Lock"));
 }
 
 TEST_F(MouseBehaviourTest, TouchesDragLikeThePointer) {

@@ -53,11 +53,11 @@ class CutterBaseTest : public test::GameTest {
 };
 
 TEST_F(CutterBaseTest, ACutReplacesTheTargetByTwoPiecesThatInheritItsSetUp) {
-  kit::CutTarget* target = Target("Crate", {0, 0, 5});
+  const eng::Ref<kit::CutTarget> target = Target("Crate", {0, 0, 5});
   target->isCutting = true;
   target->gameObject()->layer = 9;
   cutter->capMaterial = std::make_shared<eng::Material>();
-  ASSERT_TRUE(CutAndRecord(target, {0, 0.25f, 5}, {0, 2, 0}));
+  ASSERT_TRUE(CutAndRecord(target.Get(), {0, 0.25f, 5}, {0, 2, 0}));
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(infos[0].worldNormal, Vec3(0, 1, 0));
   const kit::CreatedData& data = created[0];
@@ -65,7 +65,7 @@ TEST_F(CutterBaseTest, ACutReplacesTheTargetByTwoPiecesThatInheritItsSetUp) {
   EXPECT_EQ(data.sides, (std::vector<int>{0, 1}));
   EXPECT_EQ(data.createdObjects[0]->name, "Crate_Lower");
   EXPECT_EQ(data.createdObjects[1]->name, "Crate_Upper");
-  EXPECT_FALSE(target->IsAlive());
+  EXPECT_FALSE(target);
   const float shares[] = {0.75f, 0.25f};
   for (int i = 0; i < 2; ++i) {
     eng::SceneObject& piece = *data.createdObjects[size_t(i)];
