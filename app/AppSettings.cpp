@@ -48,8 +48,9 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
   const eng::Json before = read.value;
   eng::JsonReader reader("AppSettings::Load");
   const AppSettings s = Read(read.value, reader);
-  // A literal beyond the double range came in as null: written back, the file would lose it for good.
-  if (reader.Skipped() > 0 || (read.numbersOutOfRange > 0 && read.value != before)) {
+  // A repaired value (a number beyond the double range came in as null) would be lost for good if
+  // the file were rewritten without a copy.
+  if (reader.Skipped() > 0 || (read.repaired > 0 && read.value != before)) {
     eng::Log::Warning("AppSettings::Load: settings file kept aside as " + eng::AtomicFile::KeepAside(file).string());
   }
   if (read.value != before || read.status != eng::JsonFile::Status::Ok) eng::JsonFile::Write(file, read.value);

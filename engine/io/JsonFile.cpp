@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/Utf8.h"
 
 namespace eng {
 
@@ -40,9 +41,10 @@ size_t NumberLength(std::string_view s) {
 
 /// Checks the text before the parser sees it: nesting deeper than the limit is an error (the
 /// values that come out of the parser are copied, compared and written by recursion, so depth
-/// must be bounded), and number literals that overflow a double are blanked to null in place.
+/// must be bounded); number literals that overflow a double are blanked to null and bytes of
+/// texts that are not UTF-8 become '?', in place, so that byte positions in errors stay true.
 /// Returns the error, empty when the text may be parsed.
-std::string Prepare(std::string& text, int& numbersOutOfRange) {
+std::string Prepare(std::string& text, int& repaired) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -52,6 +54,14 @@ std::string Prepare(std::string& text, int& numbersOutOfRange) {
         ++i;
       } else if (c == '"') {
         inString = false;
+      } else if (static_cast<unsigned char>(c) >= 0x80) {
+        const size_t n = Utf8SequenceLength(std::string_view(text).substr(i));
+        if (n == 0) {
+          text[i] = '?';
+          ++repaired;
+        } else {
+          i += n - 1;
+        }
       }
       continue;
     }
@@ -70,7 +80,7 @@ std::string Prepare(std::string& text, int& numbersOutOfRange) {
       if (std::isinf(std::strtod(std::string(text, i, n).c_str(), nullptr))) {
         // Every overflowing literal has at least five characters ("1e309"), so null fits in place.
         text.replace(i, n, "null" + std::string(n - 4, ' '));
-        ++numbersOutOfRange;
+        ++repaired;
       }
       i += n - 1;
     }
@@ -82,7 +92,7 @@ std::string Prepare(std::string& text, int& numbersOutOfRange) {
 
 JsonFile::Result JsonFile::Parse(std::string text) {
   Result r;
-  r.error = Prepare(text, r.numbersOutOfRange);
+  r.error = Prepare(text, r.repaired);
   if (!r.error.empty()) {
     r.status = Status::Corrupt;
     return r;

@@ -15,9 +15,11 @@ class JsonFile {
     Status status = Status::Missing;
     Json value;
     std::string error;  ///< why the file is Unreadable or Corrupt
-    /// Number literals beyond the range of a double: the parser would refuse the
-    /// whole file for one of them, so each reads as null and its entry alone is lost.
-    int numbersOutOfRange = 0;
+    /// What the parser would refuse the whole file for, read in a form that costs
+    /// only its own entry: number literals beyond the range of a double (read as
+    /// null) and bytes of texts that are not UTF-8 (read as '?'). A loader keeps
+    /// the file aside when this is not 0, as when it skips an entry.
+    int repaired = 0;
   };
   /// Nesting deeper than this makes a text Corrupt (the save files nest four levels).
   static constexpr int kMaxDepth = 64;

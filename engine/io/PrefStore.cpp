@@ -49,10 +49,10 @@ void PrefStore::Open(std::filesystem::path path) {
       }
     }
   }
-  if (reader.Skipped() > 0) {
+  if (reader.Skipped() > 0 || r.repaired > 0) {
     auto aside = AtomicFile::KeepAside(file);
     Log::Warning("PrefStore::Open: preference file kept aside as " + aside.string() + ", " +
-                 std::to_string(reader.Skipped()) + " entries skipped");
+                 std::to_string(reader.Skipped()) + " entries skipped, " + std::to_string(r.repaired) + " repaired");
     // The good entries go back under the file's name at once: a start that found no file would
     // take itself for an installation's first.
     dirty = true;

@@ -2,10 +2,8 @@
 
 namespace eng {
 
-namespace {
-
-/// Length of the well-formed UTF-8 sequence at the start of s, 0 when it is not one.
-size_t SequenceLength(std::string_view s) {
+size_t Utf8SequenceLength(std::string_view s) {
+  if (s.empty()) return 0;
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char b0 = byte(0);
   if (b0 < 0x80) return 1;
@@ -31,11 +29,9 @@ size_t SequenceLength(std::string_view s) {
   return n;
 }
 
-}  // namespace
-
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
-    const size_t n = SequenceLength(text.substr(i));
+    const size_t n = Utf8SequenceLength(text.substr(i));
     if (n == 0) return false;
     i += n;
   }
@@ -46,7 +42,7 @@ std::string ToValidUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    const size_t n = SequenceLength(text.substr(i));
+    const size_t n = Utf8SequenceLength(text.substr(i));
     if (n == 0) {
       out += "\xEF\xBF\xBD";
       ++i;

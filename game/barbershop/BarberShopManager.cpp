@@ -76,7 +76,7 @@ bool BarberShopManager::ReadLayout(Furnitures& group) {
   if (file.status == eng::JsonFile::Status::Ok) {
     BarberShopLayout::Read(file.value, int(group.furniturePrefab.size()), FurnitureTypeName(group.furnitureType),
                      group.barberShopData, reader);
-    if (reader.Skipped() == 0) return true;
+    if (reader.Skipped() == 0 && file.repaired == 0) return true;
   } else {
     eng::Log::Warning(std::string("BarberShopManager::ReadLayout: ") +
                       (file.status == eng::JsonFile::Status::Corrupt ? "corrupt, " : "unreadable, ") + file.error +

@@ -47,12 +47,17 @@ TEST(JsonFileTest, NestingIsLimitedAndOnlyBracketsOutsideTextsCount) {
   EXPECT_EQ(eng::JsonFile::Parse(nested(60, "\"[[[[[[[[[[\\\"[[[[[[[[[[\"")).status, eng::JsonFile::Status::Ok);
 }
 
-TEST(JsonFileTest, NumbersBeyondTheDoubleRangeReadAsNullAndAreCounted) {
+TEST(JsonFileTest, WhatTheParserWouldRefuseTheWholeFileForCostsOnlyItsEntry) {
   auto r = eng::JsonFile::Parse(R"({"a": 1e400, "b": -1e400, "c": 1e-400, "d": "1e400", "e": 1e308, "f": [2E+999]})");
   ASSERT_EQ(r.status, eng::JsonFile::Status::Ok) << r.error;
-  EXPECT_EQ(r.numbersOutOfRange, 3);
+  EXPECT_EQ(r.repaired, 3);
   EXPECT_EQ(r.value.dump(), R"({"a":null,"b":null,"c":0.0,"d":"1e400","e":1e+308,"f":[null]})");
   EXPECT_EQ(eng::JsonFile::Parse("[01e400]").status, eng::JsonFile::Status::Corrupt) << "not a number literal";
+  auto text = eng::JsonFile::Parse("{\"name\": \"Zo\xC3\", \"\xFF\": \"\xC3\xAB\"}");
+  ASSERT_EQ(text.status, eng::JsonFile::Status::Ok) << text.error;
+  EXPECT_EQ(text.repaired, 2);
+  EXPECT_EQ(text.value.dump(), "{\"name\":\"Zo?\",\"?\":\"\xC3\xAB\"}");
+  EXPECT_EQ(eng::JsonFile::Parse("[\xFF]").status, eng::JsonFile::Status::Corrupt) << "outside a text";
 }
 
 TEST(JsonFileTest, OnlyRegularFilesWithinTheSizeLimitAreRead) {

@@ -82,7 +82,7 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
     "int": {"coin": 3000000000, "Music": 1, "low": -2147483649, "big": 9223372036854775808, "Wallpaper": 2.5,
             "TutorailOnce": "1", "MainMenuOnce": -2147483648},
     "float": {"Volume": 1e39, "far": 1e400, "near": -1e-400, "Quality": 0.5, "Music": 1.0, "whole": 3},
-    "string": {"PlayerName": "Zoë", "Tag": 7},
+    "string": {"PlayerName": "Zoë", "Tag": 7, "Town": ")" "Fade\xFF" R"("},
     "bool": {"x": true},
     "int ": 4
   })";
@@ -96,6 +96,7 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
   EXPECT_EQ(store.GetFloat("near"), 0.0f);
   EXPECT_TRUE(store.HasKey("near"));
   EXPECT_EQ(store.GetString("PlayerName"), "Zoë");
+  EXPECT_EQ(store.GetString("Town"), "Fade?") << "a byte that is not UTF-8 costs only itself";
   for (const char* dropped : {"coin", "low", "big", "Wallpaper", "TutorailOnce", "Volume", "far", "Tag", "x"}) {
     EXPECT_FALSE(store.HasKey(dropped)) << dropped;
   }
@@ -116,7 +117,7 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
     EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, std::string("PrefStore::Open: ") + w)) << w;
   }
   EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning,
-                                 "PrefStore::Open: preference file kept aside as " + file.string() + ".bad-1, 11 entries skipped"));
+                                 "PrefStore::Open: preference file kept aside as " + file.string() + ".bad-1, 11 entries skipped, 2 repaired"));
   EXPECT_EQ(eng::AtomicFile::Read(file.string() + ".bad-1").value(), content);
 
   // The good entries are on disk at once, and read back without a word.
