@@ -12,6 +12,7 @@
 namespace eng {
 
 namespace {
+// In the order of Value's alternatives: a value is written under kSections[value.index()].
 constexpr const char* kSections[] = {"int", "float", "string"};
 }  // namespace
 
