@@ -75,7 +75,7 @@ bool BarberShopManager::ReadLayout(Furnitures& group) {
   eng::JsonReader reader("BarberShopManager::ReadLayout");
   if (file.status == eng::JsonFile::Status::Ok) {
     BarberShopLayout::Read(file.value, int(group.furniturePrefab.size()), FurnitureTypeName(group.furnitureType),
-                     group.barberShopData, reader);
+                           group.barberShopData, reader);
     if (reader.Skipped() == 0 && file.repaired == 0) return true;
   } else {
     eng::Log::Warning(std::string("BarberShopManager::ReadLayout: ") +
