@@ -27,6 +27,8 @@ enum class ScriptVerb {
   ExpectText,
   ExpectColor,
   ExpectNear,
+  ExpectApart,
+  ExpectSlider,
   ExpectActive,
   ExpectExists,
   ExpectChildren,

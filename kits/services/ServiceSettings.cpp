@@ -1,69 +1,50 @@
 #include "kits/services/ServiceSettings.h"
 
-#include <cmath>
-
-#include "engine/core/Log.h"
+#include "engine/io/JsonReader.h"
 
 namespace kit {
 
 namespace {
 
-void BadEntry(const char* key) {
-  eng::Log::Warning(std::string("ServiceSettings::Read: bad value, services.") + key + ", default kept");
-}
+// Each entry keeps its value when it fits, else takes the default, which is stored in its place.
+class Section {
+ public:
+  Section(eng::Json& json, eng::JsonReader& reader) : json(json), reader(reader) {}
 
-void Text(eng::Json& s, const char* key, std::string& value, bool& changed) {
-  auto it = s.find(key);
-  if (it != s.end() && it->is_string()) {
-    value = it->get<std::string>();
-    return;
+  void Text(const char* key, std::string& value) { Take(key, value, reader.String(Name(key), Get(key))); }
+  void Flag(const char* key, bool& value) { Take(key, value, reader.Bool(Name(key), Get(key))); }
+  void Seconds(const char* key, double& value, float max) {
+    Take(key, value, reader.Float(Name(key), Get(key), 0, max));
   }
-  if (it != s.end()) BadEntry(key);
-  s[key] = value;
-  changed = true;
-}
-
-void Flag(eng::Json& s, const char* key, bool& value, bool& changed) {
-  auto it = s.find(key);
-  if (it != s.end() && it->is_boolean()) {
-    value = it->get<bool>();
-    return;
-  }
-  if (it != s.end()) BadEntry(key);
-  s[key] = value;
-  changed = true;
-}
-
-void Seconds(eng::Json& s, const char* key, double& value, double max, bool& changed) {
-  auto it = s.find(key);
-  if (it != s.end() && it->is_number()) {
-    double v = it->get<double>();
-    if (std::isfinite(v) && v >= 0 && v <= max) {
-      value = v;
+  void TextList(const char* key, std::vector<std::string>& value) {
+    const eng::Json* list = Get(key);
+    if (list && list->is_array()) {
+      for (size_t i = 0; i < list->size(); ++i) {
+        if (auto item = reader.String(Name(key) + "[" + std::to_string(i) + "]", &(*list)[i])) {
+          value.push_back(*item);
+        }
+      }
       return;
     }
+    if (list) reader.Skip(Name(key), std::string("not an array, ") + list->type_name());
+    json[key] = value;
   }
-  if (it != s.end()) BadEntry(key);
-  s[key] = value;
-  changed = true;
-}
 
-void TextList(eng::Json& s, const char* key, std::vector<std::string>& value, bool& changed) {
-  auto it = s.find(key);
-  if (it != s.end() && it->is_array()) {
-    for (auto& e : *it) {
-      if (e.is_string()) {
-        value.push_back(e.get<std::string>());
-      } else {
-        BadEntry(key);
-      }
+ private:
+  static std::string Name(const char* key) { return std::string(ServiceSettings::kSection) + "." + key; }
+  const eng::Json* Get(const char* key) const { return eng::JsonReader::Member(json, key); }
+  template <class T, class Got>
+  void Take(const char* key, T& value, const std::optional<Got>& got) {
+    if (got) {
+      value = T(*got);
+    } else {
+      json[key] = value;
     }
-    return;
   }
-  if (it != s.end()) BadEntry(key);
-  s[key] = value;
-  changed = true;
-}
+
+  eng::Json& json;
+  eng::JsonReader& reader;
+};
 
 ServiceSettings& Stored() {
   static ServiceSettings settings;
@@ -72,28 +53,28 @@ ServiceSettings& Stored() {
 
 }  // namespace
 
-ServiceSettings ServiceSettings::Read(eng::Json& section, bool& changed) {
+ServiceSettings ServiceSettings::Read(eng::Json& json, eng::JsonReader& reader) {
   ServiceSettings r;
-  if (!section.is_object()) {
-    if (!section.is_null()) BadEntry("");
-    section = eng::Json::object();
-    changed = true;
+  if (!json.is_object()) {
+    if (!json.is_null()) reader.Skip(kSection, std::string("not an object, ") + json.type_name());
+    json = eng::Json::object();
   }
-  Text(section, "connectivityUrl", r.connectivityUrl, changed);
-  Text(section, "remoteConfigUrl", r.remoteConfigUrl, changed);
-  Text(section, "analyticsUrl", r.analyticsUrl, changed);
-  Flag(section, "adFill", r.adFill, changed);
-  Seconds(section, "adLoadSeconds", r.adLoadSeconds, 60, changed);
-  Seconds(section, "rewardedSeconds", r.rewardedSeconds, 600, changed);
-  Flag(section, "consentRequired", r.consentRequired, changed);
-  Text(section, "appOpenUnitId", r.appOpenUnitId, changed);
-  Text(section, "bannerUnitId", r.bannerUnitId, changed);
-  Text(section, "mrecUnitId", r.mrecUnitId, changed);
-  Text(section, "interstitialUnitId", r.interstitialUnitId, changed);
-  Text(section, "rewardedUnitId", r.rewardedUnitId, changed);
-  Text(section, "rewardedInterstitialUnitId", r.rewardedInterstitialUnitId, changed);
-  TextList(section, "testDeviceIds", r.testDeviceIds, changed);
-  Text(section, "developerDeviceHashedId", r.developerDeviceHashedId, changed);
+  Section s(json, reader);
+  s.Text("connectivityUrl", r.connectivityUrl);
+  s.Text("remoteConfigUrl", r.remoteConfigUrl);
+  s.Text("analyticsUrl", r.analyticsUrl);
+  s.Flag("adFill", r.adFill);
+  s.Seconds("adLoadSeconds", r.adLoadSeconds, 60);
+  s.Seconds("rewardedSeconds", r.rewardedSeconds, 600);
+  s.Flag("consentRequired", r.consentRequired);
+  s.Text("appOpenUnitId", r.appOpenUnitId);
+  s.Text("bannerUnitId", r.bannerUnitId);
+  s.Text("mrecUnitId", r.mrecUnitId);
+  s.Text("interstitialUnitId", r.interstitialUnitId);
+  s.Text("rewardedUnitId", r.rewardedUnitId);
+  s.Text("rewardedInterstitialUnitId", r.rewardedInterstitialUnitId);
+  s.TextList("testDeviceIds", r.testDeviceIds);
+  s.Text("developerDeviceHashedId", r.developerDeviceHashedId);
   return r;
 }
 

@@ -4,6 +4,10 @@
 
 #include "engine/io/JsonFile.h"
 
+namespace eng {
+class JsonReader;
+}
+
 namespace kit {
 
 /// The services' part of the settings file: the "services" section of settings.json.
@@ -23,10 +27,10 @@ struct ServiceSettings {
   std::string developerDeviceHashedId;  ///< consent debug entry; empty: none
 
   static constexpr const char* kSection = "services";
-  /// Reads the section entry by entry: an entry of the wrong type or out of range
-  /// is replaced by its default with a warning naming its key; missing entries are
-  /// added. Sets changed when the section was rewritten.
-  static ServiceSettings Read(eng::Json& section, bool& changed);
+  /// Reads the section entry by entry: an entry of the wrong type or out of range is
+  /// refused through reader (a warning naming its key, never its value) and replaced by
+  /// its default in the section; missing entries are added with their defaults.
+  static ServiceSettings Read(eng::Json& section, eng::JsonReader& reader);
 
   /// The settings in force for the process (defaults until Set).
   static const ServiceSettings& Current();

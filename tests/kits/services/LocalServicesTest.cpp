@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonReader.h"
 #include "engine/runtime/EngineSystems.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -34,9 +35,8 @@ TEST_F(LocalServicesTest, SettingsAreReadEntryByEntryAndBadEntriesKeepTheirDefau
   eng::Json section = eng::Json::parse(R"({"adFill":"no","adLoadSeconds":-1,"rewardedSeconds":2,
       "consentRequired":false,"bannerUnitId":7,"interstitialUnitId":"secret-unit","testDeviceIds":["a",3,"b"],
       "connectivityUrl":"http://127.0.0.1:9/x"})");
-  bool changed = false;
-  kit::ServiceSettings s = kit::ServiceSettings::Read(section, changed);
-  EXPECT_TRUE(changed);
+  eng::JsonReader reader("ServiceSettings");
+  kit::ServiceSettings s = kit::ServiceSettings::Read(section, reader);
   EXPECT_TRUE(s.adFill);
   EXPECT_EQ(s.adLoadSeconds, 0.5);
   EXPECT_EQ(s.rewardedSeconds, 2);
@@ -45,12 +45,11 @@ TEST_F(LocalServicesTest, SettingsAreReadEntryByEntryAndBadEntriesKeepTheirDefau
   EXPECT_EQ(s.interstitialUnitId, "secret-unit");
   EXPECT_EQ(s.testDeviceIds, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(s.connectivityUrl, "http://127.0.0.1:9/x");
-  for (const char* key : {"adFill", "adLoadSeconds", "bannerUnitId", "testDeviceIds"}) {
-    EXPECT_EQ(TestLog::Count(eng::LogLevel::Warning,
-                             std::string("ServiceSettings::Read: bad value, services.") + key + ", default kept"),
-              1)
+  for (const char* key : {"adFill,", "adLoadSeconds,", "bannerUnitId,", "testDeviceIds[1],"}) {
+    EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, std::string("ServiceSettings: skipped services.") + key), 1)
         << key;
   }
+  EXPECT_EQ(reader.Skipped(), 4);
   EXPECT_EQ(section["adFill"], true);
   EXPECT_EQ(section["remoteConfigUrl"], "");
   for (auto& line : TestLog::Lines()) EXPECT_EQ(line.text.find("secret-unit"), std::string::npos) << line.text;
