@@ -15,6 +15,7 @@
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/Scripts/Managers/UiManager.h"
 #include "game/barbershop/BarberShopManager.h"
+#include "game/townjobs/Bin.h"
 #include "kits/indicator/OffscreenMarker.h"
 
 using Vesk::RequireRef;
@@ -66,6 +67,11 @@ void Furniture::DoTask() {
 
 void Furniture::ShowCarryButtons(bool carrying) {
   const char* where = "Furniture::ShowCarryButtons";
+  // The trash-bin button is shared: once the piece is gone from the hands, a carried bin takes it back.
+  if (Vesk::PlayerManager* p = GM->player.Get(); !carrying && p && p->haveBin && p->bin) {
+    p->bin->SetupDropBin();
+    return;
+  }
   if (!RequireRef(*this, GM->UI, where, "GM.UI")) return;
   Vesk::UiManager* ui = GM->UI.Get();
   if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) {

@@ -81,7 +81,12 @@ TEST_F(GamePlaySceneTest, LoadsWithEveryNamedObjectThePartsNeed) {
   Load();
   const char* paths[] = {
       "GameManager", "ActivityManger", "SoundEffects", "HighlightEffect", "MinimapRoute", "Sun", "AudioManager/Music",
-      "Environment/Town/Ground", "Environment/Town/StreetWaypoints", "Environment/Town/FireHydrant",
+      "Environment/Town/Ground", "Environment/Town/StreetWaypoints", "Environment/Town/TownJobs/FireHydrant",
+      "Environment/Town/TownJobs/FireHydrant/HydrantCamera", "Environment/Town/TownJobs/ElectricityBox",
+      "Environment/Town/TownJobs/ElectricityBox/ElectricityBoxCamera", "Environment/Town/TownJobs/GasPipeline",
+      "Environment/Town/TownJobs/GasPipeline/PipeSlot0", "Environment/Town/TownJobs/LoosePipe2",
+      "Environment/Town/TownJobs/GarbageSpawner", "Environment/Town/TownJobs/GarbagePoints/GarbagePoint0",
+      "Environment/Town/TownJobs/TrashBin", "HUD/OffscreenIndicator",
       "Environment/PlayerSpawnPoint", "Environment/Customers",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint0", "Environment/CustomerSpawnPoints/CustomerSpawnPoint1",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint2",

@@ -132,6 +132,12 @@ void UiManager::AlertMiniGame(const std::string& _str, std::function<void()> _ac
   auto* ring = Need(phoneRing, kWhere, "phoneRing");
   auto* alert = Need(phoneAlert, kWhere, "phoneAlert");
   if (!ring || !alert || !Need(doneBTN, kWhere, "doneBTN")) return;
+  if (callOn) {
+    // A call that still rings is never dropped: this one comes after it.
+    waitingCalls.push_back({_str, std::move(_acion)});
+    return;
+  }
+  callOn = true;
   Data::SetVolume(ring);
   ring->Play();
   alert->gameObject()->SetActive(true);
@@ -154,14 +160,23 @@ void UiManager::AnswerCall(std::string _str, std::function<void()> _acion) {
         auto* done = ui.Need(ui.doneBTN, kWhere, "doneBTN");
         if (!done) return;
         done->gameObject()->SetActive(true);
-        Data::ButtonListener(done, ui.Guarded([_acion](UiManager& hud) {
-          constexpr std::string_view kEnd = "UiManager::EndCall";
-          hud.Show(hud.phonePanel, false, kEnd, "phonePanel");
-          hud.Show(hud.contollerCnvs, true, kEnd, "contollerCnvs");
-          PlayEffect(&SoundEffects::pickup);
-          if (_acion) _acion();
-        }));
+        Data::ButtonListener(done, ui.Guarded([_acion](UiManager& hud) { hud.EndCall(_acion); }));
       }));
+}
+
+void UiManager::EndCall(const std::function<void()>& _acion) {
+  constexpr std::string_view kWhere = "UiManager::EndCall";
+  Show(phonePanel, false, kWhere, "phonePanel");
+  Show(contollerCnvs, true, kWhere, "contollerCnvs");
+  PlayEffect(&SoundEffects::pickup);
+  if (auto* done = Need(doneBTN, kWhere, "doneBTN")) done->onClick.RemoveAllListeners();
+  callOn = false;
+  if (_acion) _acion();
+  if (!callOn && !waitingCalls.empty()) {
+    Call next = std::move(waitingCalls.front());
+    waitingCalls.pop_front();
+    AlertMiniGame(next.text, std::move(next.action));
+  }
 }
 
 void UiManager::Show_MiniTaskStatus(bool _Status) {
