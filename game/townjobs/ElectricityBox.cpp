@@ -40,7 +40,11 @@ void ElectricityBox::OnCreate() {
 }
 
 void ElectricityBox::OnDisable() {
-  if (state == JobState::Repairing) PlayerCamera(true);
+  if (state != JobState::Repairing) return;
+  // With the scene going down there may be no player left to give the view back to.
+  Vesk::GameManager* gm = GM.Get();
+  eng::Camera* camera = gm && gm->player ? gm->player->playerCamera.Get() : nullptr;
+  if (camera) camera->SetEnabled(true);
 }
 
 void ElectricityBox::Init(int _time) {

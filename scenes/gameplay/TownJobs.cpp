@@ -170,7 +170,7 @@ ElectricityBox* ElectricBox(eng::World& world, eng::SceneObject* town) {
   box->sparkParticle->emissionRate = 12;
   box->sparkParticle->startLifetime = 0.4f;
   box->sparkSound = Loop(Child(world, "BoxSparkSound", site), sounds::Sparks());
-  box->vCam = CloseUpCamera(world, "ElectricityBoxCamera", site, {1.25f, 1.35f, 0}, {0, 1.05f, 0});
+  box->vCam = CloseUpCamera(world, "ElectricityBoxCamera", site, {1.7f, 1.3f, 0}, {0, 0.95f, 0});
   box->indicator = Marker(site, {1, 0.85f, 0.2f});
   return box;
 }
