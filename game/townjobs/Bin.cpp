@@ -16,10 +16,6 @@ using Vesk::RequireRef;
 
 namespace {
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
-
 /// The shop toggle shown and the trash-bin button hidden, or the other way round.
 void TrashButtonShown(Vesk::UiManager& ui, bool shown, const Bin& bin) {
   if (RequireRef(bin, ui.shopToggleBTN, "Bin::TrashButtonShown", "GM.UI.shopToggleBTN")) {
@@ -68,7 +64,7 @@ void Bin::DoTask() {
     eng::Tweens::Scale(bin->transform(), {1, 1, 1}, 1);
     bin->SetupDropBin();
   });
-  PlayEffect(&Vesk::SoundEffects::pickup);
+  Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::pickup);
 }
 
 void Bin::SetupDropBin() {
@@ -90,7 +86,7 @@ void Bin::RestoreBin() {
   TrashButtonShown(*GM->UI, false, *this);
   GM->player->haveBin = false;
   transform()->SetParent(nullptr, true);
-  PlayEffect(&Vesk::SoundEffects::swipe);
+  Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::swipe);
   eng::Tweens::Move(transform(), startPoint, 1);
   eng::Tweens::Rotate(transform(), startRot, 1);
   eng::Ref<Bin> self(this);

@@ -19,14 +19,6 @@
 
 using Vesk::RequireRef;
 
-namespace {
-
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
-
-}  // namespace
-
 void ElectricityBox::OnCreate() {
   if (auto* spark = sparkSound.Get()) {
     // A source whose enable step is still to come starts by itself when it comes.
@@ -40,7 +32,7 @@ void ElectricityBox::OnCreate() {
 }
 
 void ElectricityBox::OnDisable() {
-  if (state != JobState::Repairing) return;
+  if (job.state != JobState::Repairing) return;
   // With the scene going down there may be no player left to give the view back to.
   Vesk::GameManager* gm = GM.Get();
   eng::Camera* camera = gm && gm->player ? gm->player->playerCamera.Get() : nullptr;
@@ -48,28 +40,14 @@ void ElectricityBox::OnDisable() {
 }
 
 void ElectricityBox::Init(int _time) {
-  if (!RepairJob::Accepts(state, JobState::Idle, "ElectricityBox::Init")) return;
-  state = JobState::Announced;
-  eng::Log::Info("ElectricityBox::Init: the call comes in " + std::to_string(_time) + " s");
-  eng::Ref<ElectricityBox> self(this);
-  StartRoutine(RepairJob::Announce(
-      float(_time),
-      [self]() -> Vesk::UiManager* {
-        ElectricityBox* box = self.Get();
-        return box && box->GM ? box->GM->UI.Get() : nullptr;
-      },
-      "Go and fix the Electricity....",
-      [self] {
-        if (ElectricityBox* box = self.Get()) box->SetupMiniGame();
-      },
-      [self] {
-        if (ElectricityBox* box = self.Get()) box->state = JobState::Idle;
-      }));
+  job.Announce(*this, _time, "ElectricityBox", "Go and fix the Electricity....",
+               [](const ElectricityBox& b) { return b.GM ? b.GM->UI.Get() : nullptr; },
+               &ElectricityBox::SetupMiniGame);
 }
 
 void ElectricityBox::SetupMiniGame() {
-  if (!RepairJob::Accepts(state, JobState::Idle, JobState::Announced, "ElectricityBox::SetupMiniGame")) return;
-  state = JobState::Broken;
+  if (!job.Accepts(JobState::Idle, JobState::Announced, "ElectricityBox::SetupMiniGame")) return;
+  job.state = JobState::Broken;
   if (RequireRef(*this, indicator, "ElectricityBox::SetupMiniGame", "indicator")) indicator->SetEnabled(true);
   Fixed_Electricity(false);
 }
@@ -81,7 +59,7 @@ void ElectricityBox::Fixed_Electricity(bool _status) {
 }
 
 void ElectricityBox::Hit_Activity(bool isHit) {
-  InteractSystem::Hit_Activity(isHit && state == JobState::Broken);
+  InteractSystem::Hit_Activity(isHit && job.state == JobState::Broken);
 }
 
 bool ElectricityBox::PlayerCamera(bool on) {
@@ -98,11 +76,11 @@ bool ElectricityBox::PlayerCamera(bool on) {
 void ElectricityBox::DoTask() {
   constexpr const char* kWhere = "ElectricityBox::DoTask";
   // The view moves to the box camera only when the player camera can come back.
-  if (state != JobState::Broken || !GM || !RequireRef(*this, vCam, kWhere, "vCam") || !PlayerCamera(false)) {
+  if (job.state != JobState::Broken || !GM || !RequireRef(*this, vCam, kWhere, "vCam") || !PlayerCamera(false)) {
     InteractSystem::DoTask();
     return;
   }
-  state = JobState::Repairing;
+  job.state = JobState::Repairing;
   TaskFunc();
   if (RequireRef(*this, m_Collider, kWhere, "m_Collider")) m_Collider->SetEnabled(false);
   if (RequireRef(*this, indicator, kWhere, "indicator")) indicator->SetEnabled(false);
@@ -112,7 +90,7 @@ void ElectricityBox::DoTask() {
   };
   if (RequireRef(*this, door, kWhere, "door")) {
     eng::Tweens::LocalRotate(door.Get(), eng::Vec3(0, 0, -178), 1)
-        .OnStart([] { PlayEffect(&Vesk::SoundEffects::swipe); })
+        .OnStart([] { Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::swipe); })
         .OnComplete(start);
   } else {
     start();
@@ -153,7 +131,7 @@ void ElectricityBox::TapFunc() {
   ++index;
   if (k >= switchMale.size()) {
     if (RequireRef(*this, bulbMat != nullptr, kWhere, "bulbMat")) bulbMat->EnableKeyword("_EMISSION");
-    PlayEffect(&Vesk::SoundEffects::dropPoint);
+    Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::dropPoint);
     return;
   }
   const std::string wire = "[" + std::to_string(k) + "]";
@@ -166,7 +144,7 @@ void ElectricityBox::TapFunc() {
   }
   const eng::Vec3 p0 = plug->position(), p1 = socket->position();
   DrawWire(int(k), p0, p1);
-  eng::Tweens::Move(plug, p1, 0.5f).OnStart([] { PlayEffect(&Vesk::SoundEffects::swipe); });
+  eng::Tweens::Move(plug, p1, 0.5f).OnStart([] { Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::swipe); });
 }
 
 void ElectricityBox::DrawWire(int k, eng::Vec3 from, eng::Vec3 to) {
@@ -186,7 +164,7 @@ void ElectricityBox::Repaired() {
     if (!box) return;
     box->PlayerCamera(true);
     box->Fixed_Electricity(true);
-    box->state = JobState::Finished;
+    box->job.state = JobState::Finished;
     RepairJob::Complete(*box, 1, box->comp, true, "ElectricityBox::Repaired");
   };
   if (auto* d = door.Get()) {

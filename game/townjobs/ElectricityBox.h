@@ -30,7 +30,7 @@ class ElectricityBox : public InteractSystem, public Vesk::IMiniGame {
   eng::Event<> comp;
 
   bool isFixed() const { return fixed; }
-  JobState State() const { return state; }
+  JobState State() const { return job.state; }
 
   /// Starts the spark sound; the box starts fixed.
   void OnCreate() override;
@@ -59,5 +59,5 @@ class ElectricityBox : public InteractSystem, public Vesk::IMiniGame {
 
   int index = 0;
   bool fixed = true;
-  JobState state = JobState::Idle;
+  RepairJob job;
 };

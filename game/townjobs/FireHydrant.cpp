@@ -24,28 +24,14 @@ void FireHydrant::OnCreate() {
 }
 
 void FireHydrant::Init(int _time) {
-  if (!RepairJob::Accepts(state, JobState::Idle, "FireHydrant::Init")) return;
-  state = JobState::Announced;
-  eng::Log::Info("FireHydrant::Init: the call comes in " + std::to_string(_time) + " s");
-  eng::Ref<FireHydrant> self(this);
-  StartRoutine(RepairJob::Announce(
-      float(_time),
-      [self]() -> Vesk::UiManager* {
-        FireHydrant* h = self.Get();
-        return h && h->GM ? h->GM->UI.Get() : nullptr;
-      },
-      "Go and fix the fire hydrant placed on the road....",
-      [self] {
-        if (FireHydrant* h = self.Get()) h->SetupMiniGame();
-      },
-      [self] {
-        if (FireHydrant* h = self.Get()) h->state = JobState::Idle;
-      }));
+  job.Announce(*this, _time, "FireHydrant", "Go and fix the fire hydrant placed on the road....",
+               [](const FireHydrant& h) { return h.GM ? h.GM->UI.Get() : nullptr; },
+               &FireHydrant::SetupMiniGame);
 }
 
 void FireHydrant::SetupMiniGame() {
-  if (!RepairJob::Accepts(state, JobState::Idle, JobState::Announced, "FireHydrant::SetupMiniGame")) return;
-  state = JobState::Broken;
+  if (!job.Accepts(JobState::Idle, JobState::Announced, "FireHydrant::SetupMiniGame")) return;
+  job.state = JobState::Broken;
   if (RequireRef(*this, indicator, "FireHydrant::SetupMiniGame", "indicator")) indicator->SetEnabled(true);
   FixedHydrant(false);
 }
@@ -71,14 +57,14 @@ void FireHydrant::FixedHydrant(bool _status) {
 }
 
 // Offered only while broken: a running tap game is not offered again.
-void FireHydrant::Hit_Activity(bool isHit) { InteractSystem::Hit_Activity(isHit && state == JobState::Broken); }
+void FireHydrant::Hit_Activity(bool isHit) { InteractSystem::Hit_Activity(isHit && job.state == JobState::Broken); }
 
 void FireHydrant::DoTask() {
-  if (state != JobState::Broken) {
+  if (job.state != JobState::Broken) {
     InteractSystem::DoTask();
     return;
   }
-  state = JobState::Repairing;
+  job.state = JobState::Repairing;
   TaskFunc();
   if (RequireRef(*this, indicator, "FireHydrant::DoTask", "indicator")) indicator->SetEnabled(false);
   if (RequireRef(*this, wrench, "FireHydrant::DoTask", "wrench")) {
@@ -136,7 +122,7 @@ void FireHydrant::Repaired() {
     h->gameObject()->layer = eng::Layers::kDefault;
     if (auto* w = h->wrench.Get()) w->SetActive(false);
     // Fixed again: a later call may break it anew.
-    h->state = JobState::Idle;
+    h->job.state = JobState::Idle;
     RepairJob::Complete(*h, 0, h->comp, true, "FireHydrant::Repaired");
   });
 }

@@ -23,7 +23,7 @@ class FireHydrant : public InteractSystem, public Vesk::IMiniGame {
   eng::Event<> comp;
 
   bool isFixed() const { return fixed; }
-  JobState State() const { return state; }
+  JobState State() const { return job.state; }
 
   /// The leak sound takes the stored volume; the hydrant starts fixed.
   void OnCreate() override;
@@ -44,5 +44,5 @@ class FireHydrant : public InteractSystem, public Vesk::IMiniGame {
   void TurnWrench(eng::Vec3 euler, float seconds, std::function<void()> done = {});
 
   bool fixed = true;
-  JobState state = JobState::Idle;
+  RepairJob job;
 };

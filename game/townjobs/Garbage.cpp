@@ -16,14 +16,6 @@
 
 using Vesk::RequireRef;
 
-namespace {
-
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
-
-}  // namespace
-
 void Garbage::Hit_Activity(bool isHit) { InteractSystem::Hit_Activity(isHit); }
 
 void Garbage::DoTask() {
@@ -58,7 +50,7 @@ eng::Routine Garbage::EnableColliderLater() {
 }
 
 void Garbage::Collect(Bin& bin) {
-  PlayEffect(&Vesk::SoundEffects::pickup);
+  Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::pickup);
   bin.totalCost += 5 * eng::Random::Range(5, 8);
   if (!RequireRef(bin, bin.movePoint, "Garbage::Collect", "movePoint")) return;
   eng::Ref<Garbage> self(this);
@@ -80,7 +72,7 @@ void Garbage::Collect(Bin& bin) {
               Garbage* p = self.Get();
               Bin* into = target.Get();
               if (!p || !into) return;
-              PlayEffect(&Vesk::SoundEffects::closeBinLit);
+              Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::closeBinLit);
               if (auto* dust = into->dustParticle.Get()) dust->Play();
               if (!into->lit) return;
               eng::Tweens::LocalRotate(into->lit->transform(), eng::IdentityQuat(), 0.15f)

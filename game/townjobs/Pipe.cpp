@@ -22,10 +22,6 @@ using Vesk::RequireRef;
 
 namespace {
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
-
 template <class T>
 void DestroyOwn(eng::SceneObject& object) {
   if (auto* c = object.GetComponent<T>()) eng::World::Current().Destroy(c);
@@ -90,7 +86,7 @@ void Pipe::PickUp(Vesk::PlayerManager& player) {
   eng::Ref<eng::Transform> self(transform());
   eng::Tweens::LocalMove(transform(), {0, 0, 0}, 1).OnStart([self] {
     if (eng::Transform* t = self.Get()) eng::Tweens::LocalRotate(t, eng::IdentityQuat(), 1);
-    PlayEffect(&Vesk::SoundEffects::pickup);
+    Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::pickup);
   });
   if (RequireRef(*this, pipeTransparent, "Pipe::PickUp", "pipeTransparent")) {
     pipeTransparent->AddComponent<kit::OffscreenMarker>();
@@ -108,7 +104,7 @@ void Pipe::Fit(Vesk::PlayerManager& player, Pipe& pipe) {
   eng::Tweens::LocalMove(carried, {0, 0, 0}, 1)
       .OnStart([piece] {
         if (eng::Transform* t = piece.Get()) eng::Tweens::LocalRotate(t, eng::IdentityQuat(), 1);
-        PlayEffect(&Vesk::SoundEffects::dropPoint);
+        Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::dropPoint);
       })
       .OnComplete([self] {
         if (Pipe* slot = self.Get()) slot->FittingEnd();

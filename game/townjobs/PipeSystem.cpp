@@ -14,23 +14,14 @@ void PipeSystem::OnCreate() {
 }
 
 void PipeSystem::Init(int _time) {
-  if (!RepairJob::Accepts(state, JobState::Idle, "PipeSystem::Init")) return;
-  state = JobState::Announced;
-  eng::Log::Info("PipeSystem::Init: the call comes in " + std::to_string(_time) + " s");
-  eng::Ref<PipeSystem> self(this);
-  StartRoutine(RepairJob::Announce(
-      float(_time), &RepairJob::SceneHud, "Go and fix gass piplines....",
-      [self] {
-        if (PipeSystem* pipes = self.Get()) pipes->SetupMiniGame();
-      },
-      [self] {
-        if (PipeSystem* pipes = self.Get()) pipes->state = JobState::Idle;
-      }));
+  job.Announce(*this, _time, "PipeSystem", "Go and fix gass piplines....",
+               [](const PipeSystem&) { return RepairJob::SceneHud(); },
+               &PipeSystem::SetupMiniGame);
 }
 
 void PipeSystem::SetupMiniGame() {
-  if (!RepairJob::Accepts(state, JobState::Idle, JobState::Announced, "PipeSystem::SetupMiniGame")) return;
-  state = JobState::Broken;
+  if (!job.Accepts(JobState::Idle, JobState::Announced, "PipeSystem::SetupMiniGame")) return;
+  job.state = JobState::Broken;
   Fixed_Pipes(false);
 }
 
@@ -65,13 +56,13 @@ void PipeSystem::MiniRoute(eng::Ref<eng::Transform> _transform) {
 }
 
 void PipeSystem::RepairStarted() {
-  if (state == JobState::Broken) state = JobState::Repairing;
+  if (job.state == JobState::Broken) job.state = JobState::Repairing;
 }
 
 void PipeSystem::PipeFitted() {
   ++totalFix;
-  if (totalFix < 3 || state == JobState::Finished) return;
-  state = JobState::Finished;
+  if (totalFix < 3 || job.state == JobState::Finished) return;
+  job.state = JobState::Finished;
   Fixed_Pipes(true);
   if (auto* ui = RepairJob::SceneHud()) ui->AddCoins(5 * eng::Random::Range(4, 8));
   RepairJob::Complete(*this, 2, comp, false, "PipeSystem::PipeFitted");

@@ -27,7 +27,7 @@ class PipeSystem : public eng::Component, public Vesk::IMiniGame {
   std::vector<eng::Ref<eng::SceneObject>> Interactive;
   eng::Event<> comp;
 
-  JobState State() const { return state; }
+  JobState State() const { return job.state; }
 
   /// The leak at half the stored volume; the pipeline starts fixed with no pipe fitted.
   void OnCreate() override;
@@ -48,5 +48,5 @@ class PipeSystem : public eng::Component, public Vesk::IMiniGame {
   void RepairStarted();
 
  private:
-  JobState state = JobState::Idle;
+  RepairJob job;
 };

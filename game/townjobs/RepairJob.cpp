@@ -19,14 +19,18 @@ const char* RepairJob::StateName(JobState state) {
   return "";
 }
 
-bool RepairJob::Accepts(JobState state, JobState first, JobState second, std::string_view where) {
+bool RepairJob::Accepts(JobState first, JobState second, std::string_view where) const {
   if (state == first || state == second) return true;
   eng::Log::Warning(std::string(where) + ": the job is " + StateName(state) + ", ignored");
   return false;
 }
 
-eng::Routine RepairJob::Announce(float seconds, std::function<Vesk::UiManager*()> hud, std::string text,
-                                 std::function<void()> setup, std::function<void()> noCall) {
+void RepairJob::LogCall(std::string_view name, int seconds) {
+  eng::Log::Info(std::string(name) + "::Init: the call comes in " + std::to_string(seconds) + " s");
+}
+
+eng::Routine RepairJob::Ring(float seconds, std::function<Vesk::UiManager*()> hud, std::string text,
+                             std::function<void()> setup, std::function<void()> noCall) {
   co_await eng::WaitForSeconds{seconds};
   Vesk::UiManager* ui = hud();
   if (!ui) {

@@ -32,10 +32,6 @@ namespace {
 
 std::string Indexed(std::string_view list, int i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> SoundEffects::*clip) {
-  if (auto* effects = SoundEffects::instance.Get()) effects->PlaySound(effects->*clip);
-}
-
 }  // namespace
 
 PlayerManager* UiManager::Player(std::string_view where) const {
@@ -147,7 +143,7 @@ void UiManager::AlertMiniGame(const std::string& _str, std::function<void()> _ac
 void UiManager::AnswerCall(std::string _str, std::function<void()> _acion) {
   constexpr std::string_view kWhere = "UiManager::AnswerCall";
   if (auto* ring = Need(phoneRing, kWhere, "phoneRing")) ring->Stop();
-  PlayEffect(&SoundEffects::recievePhoneCall);
+  SoundEffects::PlayEffect(&SoundEffects::recievePhoneCall);
   Show(phonePanel, true, kWhere, "phonePanel");
   Show(contollerCnvs, false, kWhere, "contollerCnvs");
   auto* text = Need(Instruction, kWhere, "Instruction");
@@ -168,7 +164,7 @@ void UiManager::EndCall(const std::function<void()>& _acion) {
   constexpr std::string_view kWhere = "UiManager::EndCall";
   Show(phonePanel, false, kWhere, "phonePanel");
   Show(contollerCnvs, true, kWhere, "contollerCnvs");
-  PlayEffect(&SoundEffects::pickup);
+  SoundEffects::PlayEffect(&SoundEffects::pickup);
   if (auto* done = Need(doneBTN, kWhere, "doneBTN")) done->onClick.RemoveAllListeners();
   callOn = false;
   if (_acion) _acion();
@@ -207,7 +203,7 @@ void UiManager::HandleShop() {
   if (!gm) return;
   gm->shopOpen = !gm->shopOpen;
   if (auto* toggle = Need(shopToggleBTN, kWhere, "shopToggleBTN")) eng::Tweens::ShakeScale(toggle->transform(), 1);
-  PlayEffect(&SoundEffects::upgrade);
+  SoundEffects::PlayEffect(&SoundEffects::upgrade);
   if (!gm->shopOpen) {
     InstantDialogue("Shop is close, now...");
   } else if (Ai_Manager* spawner = Ai_Manager::instance.Get()) {
@@ -244,7 +240,7 @@ void UiManager::SetupSellingGarbage(bool _status) {
 void UiManager::SellFunc(int _price) {
   constexpr std::string_view kWhere = "UiManager::SellFunc";
   SetupSellingGarbage(false);
-  PlayEffect(&SoundEffects::upgrade);
+  SoundEffects::PlayEffect(&SoundEffects::upgrade);
   PlayerManager* player = Player(kWhere);
   if (player && Need(player->bin, kWhere, "GM.player.bin")) player->bin->totalCost = 0;
   UpgradeCoins(_price);
@@ -316,10 +312,10 @@ eng::Routine UiManager::SetHairsButtonsDelay(eng::Ref<SampleAi> _simpleAi) {
     icon->sprite = kind.hairPng;
     button->gameObject()->SetActive(true);
     Data::ButtonListener(button, [customerRef = _simpleAi, type = kind.hairType] {
-      PlayEffect(&SoundEffects::pickup);
+      SoundEffects::PlayEffect(&SoundEffects::pickup);
       if (SampleAi* picked = customerRef.Get()) picked->currentHairType = type;
     });
-    PlayEffect(&SoundEffects::swipe);
+    SoundEffects::PlayEffect(&SoundEffects::swipe);
     co_await wait;
   }
   if (SampleAi* ai = _simpleAi.Get()) ai->currentHairType = HairType::Head;
