@@ -109,13 +109,14 @@ TEST_F(GarbageTest, CollectedPiecesAddTheirValueAndTheReturnedBinOffersTheSale) 
 
   Garbage* first = Piece({0, 0, 8});
   Garbage* second = Piece({1, 0, 8});
+  const eng::Ref<Garbage> collected(first);
   first->DoTask();
   second->DoTask();
   Step(13);  // the lid is open at 0.25 s
   const int value = bin->totalCost;
   EXPECT_TRUE(value >= 50 && value <= 70 && value % 5 == 0) << value;
   Step(140);
-  EXPECT_FALSE(first->gameObject()->IsAlive()) << "destroyed 3 s after the action";
+  EXPECT_FALSE(collected.IsValid()) << "destroyed 3 s after the action";
 
   ui->trashBinBTN->onClick.Invoke();
   EXPECT_FALSE(player->haveBin);
