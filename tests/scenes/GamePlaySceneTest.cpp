@@ -385,3 +385,18 @@ TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamePlaySceneTest, OnceTheFirstRunIsOverTheElectricityBoxCallsFirst) {
+  Load();
+  world->RunSeconds(19.8f);
+  EXPECT_FALSE(Hud().phoneAlert->gameObject()->activeSelf());
+  world->RunSeconds(0.4f);
+  ASSERT_TRUE(Hud().phoneAlert->gameObject()->activeSelf());
+  Hud().phoneAlert->onClick.Invoke();
+  world->RunSeconds(2.6f);
+  EXPECT_EQ(Hud().Instruction->text, "Go and fix the Electricity....");
+}
+
+}  // namespace
