@@ -172,6 +172,12 @@ ElectricityBox* ElectricBox(eng::World& world, eng::SceneObject* town) {
   box->sparkSound = Loop(Child(world, "BoxSparkSound", site), sounds::Sparks());
   box->vCam = CloseUpCamera(world, "ElectricityBoxCamera", site, {1.7f, 1.3f, 0}, {0, 0.95f, 0});
   box->indicator = Marker(site, {1, 0.85f, 0.2f});
+
+  // The electrician's tool case beside the box: a plain interactable of the scenery.
+  auto* toolCase = BoxObject(world, "ToolCase", site, {0.45f, 0.12f, -0.8f}, {0.45f, 0.24f, 0.25f},
+                             Lit({0.75f, 0.2f, 0.12f}), Body::Solid);
+  toolCase->layer = layers::kInteractable;
+  toolCase->AddComponent<Box>();
   return box;
 }
 
