@@ -22,15 +22,10 @@ class PlayerManager;
 class SoundEffects;
 class UiManager;
 }  // namespace Vesk
-class Bin;
 class ElectricityBox;
 class FireHydrant;
-class GarbagesSpawn;
 class PipeSystem;
 class TapSystem;
-namespace kit {
-class OffscreenIndicator;
-}
 
 // The parts of the "GamePlay" scene, each built by its own file and wired together by GamePlayScene.cpp.
 namespace scenes::gameplay {
@@ -85,9 +80,6 @@ struct JobsParts {
   FireHydrant* hydrant = nullptr;
   ElectricityBox* box = nullptr;
   PipeSystem* pipes = nullptr;
-  GarbagesSpawn* garbage = nullptr;
-  Bin* bin = nullptr;
-  kit::OffscreenIndicator* indicator = nullptr;
 };
 JobsParts BuildTownJobs(eng::World& world, eng::SceneObject* town, const HudParts& hud);
 

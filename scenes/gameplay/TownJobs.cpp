@@ -258,7 +258,7 @@ eng::SceneObject* GarbageLook(eng::World& world, eng::SceneObject* holder, std::
   return o;
 }
 
-GarbagesSpawn* Garbages(eng::World& world, eng::SceneObject* town) {
+void Garbages(eng::World& world, eng::SceneObject* town) {
   auto* templates = Child(world, "GarbageTemplates", town);
   templates->SetActive(false);
   using eng::MeshFactory;
@@ -283,10 +283,9 @@ GarbagesSpawn* Garbages(eng::World& world, eng::SceneObject* town) {
     spawner->points.push_back(Child(world, "GarbagePoint" + std::to_string(i), points, at[i])->transform());
   }
   spawner->maxGarbages = int(std::size(at));
-  return spawner;
 }
 
-Bin* TrashBin(eng::World& world, eng::SceneObject* town) {
+void TrashBin(eng::World& world, eng::SceneObject* town) {
   auto* o = Child(world, "TrashBin", town, {0.8f, kCurb, -13.3f});
   o->layer = layers::kInteractable;
   AddMesh(o, eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.28f, 0.8f, 14), At({0, 0.4f, 0})}}, true),
@@ -305,10 +304,9 @@ Bin* TrashBin(eng::World& world, eng::SceneObject* town) {
   bin->icon = icon;
   bin->dustParticle = Effect(world, "BinDust", o, {0, 0.85f, 0}, {-90, 0, 0}, {0.7f, 0.68f, 0.6f, 0.7f}, 0.8f, 0.1f,
                              -0.05f);
-  return bin;
 }
 
-kit::OffscreenIndicator* Indicator(eng::World& world, const HudParts& hud) {
+void Indicator(eng::World& world, const HudParts& hud) {
   auto* o = UiObject(world, "OffscreenIndicator", hud.ui->gameObject(), {0, 0}, {0, 0});
   o->GetComponent<eng::UiRect>()->Stretch();
   auto* indicator = o->AddComponent<kit::OffscreenIndicator>();
@@ -316,7 +314,6 @@ kit::OffscreenIndicator* Indicator(eng::World& world, const HudParts& hud) {
   indicator->defaultIcon = art::Disc();
   indicator->arrowSprite = art::Disc();
   indicator->arrowSize = {30, 18};
-  return indicator;
 }
 
 /// The hydrant comes first (the bootstrap starts it on a first run); each job's end calls the next,
@@ -345,9 +342,9 @@ JobsParts BuildTownJobs(eng::World& world, eng::SceneObject* town, const HudPart
   jobs.hydrant = Hydrant(world, root);
   jobs.box = ElectricBox(world, root);
   jobs.pipes = GasPipeline(world, root);
-  jobs.garbage = Garbages(world, root);
-  jobs.bin = TrashBin(world, root);
-  jobs.indicator = Indicator(world, hud);
+  Garbages(world, root);
+  TrashBin(world, root);
+  Indicator(world, hud);
   JobOrder(world, jobs);
   return jobs;
 }
