@@ -185,6 +185,19 @@ eng::MeshPtr PipeMesh() {
   return eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.08f, 1.3f, 10), At({0, 0, 0}, {0, 0, 90})}}, true);
 }
 
+/// A usable piece of the pipeline on a trigger box along x: the player walks through it, the look ray finds it.
+void PipePiece(eng::SceneObject* o, Pipe::PipeType type, int number, PipeSystem& pipes, eng::SceneObject* target,
+               float thickness) {
+  o->layer = layers::kInteractable;
+  AddBox(o, {0, 0, 0}, {1.3f, thickness, thickness}, true);
+  auto* piece = o->AddComponent<Pipe>();
+  piece->pipeType = type;
+  piece->placeNum = number;
+  piece->pipeSystem = &pipes;
+  piece->pipeTransparent = target;
+  pipes.Interactive.push_back(o);
+}
+
 /// The pipeline hugs a building's wall along x; three slots with their ghosts, the finished
 /// pipeline, and three loose pipes lying on sidewalks around the town.
 PipeSystem* GasPipeline(eng::World& world, eng::SceneObject* town) {
@@ -220,29 +233,15 @@ PipeSystem* GasPipeline(eng::World& world, eng::SceneObject* town) {
   for (int k = 0; k < 3; ++k) {
     const std::string n = std::to_string(k);
     auto* slot = Child(world, "PipeSlot" + n, site, {-1.45f + 1.45f * float(k), 0.45f, 0});
-    slot->layer = layers::kInteractable;
-    AddBox(slot, {0, 0, 0}, {1.3f, 0.3f, 0.3f}, true);
     auto* slotGhost = Child(world, "PipeGhost" + n, slot);
     AddMesh(slotGhost, mesh, ghost);
-    auto* slotPipe = slot->AddComponent<Pipe>();
-    slotPipe->pipeType = Pipe::PipeType::Transparent;
-    slotPipe->placeNum = k;
-    slotPipe->pipeSystem = pipes;
-    slotPipe->pipeTransparent = slotGhost;
+    PipePiece(slot, Pipe::PipeType::Transparent, k, *pipes, slotGhost, 0.3f);
     pipes->transparentPipe.push_back(slotGhost);
-    pipes->Interactive.push_back(slot);
 
     auto* piece = Child(world, "LoosePipe" + n, town, loose[k] + eng::Vec3(0, 0.08f, 0));
     piece->transform()->SetEulerAngles({0, 35.0f * float(k), 0});
-    piece->layer = layers::kInteractable;
     AddMesh(piece, mesh, metal);
-    AddBox(piece, {0, 0, 0}, {1.3f, 0.25f, 0.25f}, true);
-    auto* loosePipe = piece->AddComponent<Pipe>();
-    loosePipe->pipeType = Pipe::PipeType::PipeObject;
-    loosePipe->placeNum = k;
-    loosePipe->pipeSystem = pipes;
-    loosePipe->pipeTransparent = slot;
-    pipes->Interactive.push_back(piece);
+    PipePiece(piece, Pipe::PipeType::PipeObject, k, *pipes, slot, 0.25f);
   }
   return pipes;
 }
