@@ -31,7 +31,10 @@ class Endpoint {
     server = std::make_unique<httplib::Server>();
     server->Get("/generate_204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
     int bound = port ? (server->bind_to_port("127.0.0.1", port) ? port : -1) : server->bind_to_any_port("127.0.0.1");
-    if (bound < 0) return -1;
+    if (bound < 0) {
+      server.reset();  // tried again on the next poll
+      return -1;
+    }
     port = bound;
     thread = std::thread([this] { server->listen_after_bind(); });
     return port;
