@@ -1,6 +1,7 @@
 // The gameplay scene as built by its builders, loaded headless with every engine system.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/townjobs/FireHydrant.h"
 #include "kits/highlight/HighlightEffect.h"
+#include "kits/touch/TouchInput.h"
 #include "kits/minimap/MinimapRoute.h"
 #include "kits/vcam/VirtualCamera.h"
 #include "scenes/SceneRegistry.h"
@@ -277,6 +279,52 @@ TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
   EXPECT_EQ(eng::Time::TimeScale(), 1);
   EXPECT_NE(world->FindScene(Data::SceneController), nullptr);
   EXPECT_EQ(Hud().contollerCnvs.Get(), Find("TouchControls"));
+}
+
+TEST_F(GamePlaySceneTest, APressUnderAFullScreenPanelReachesNothingBehindIt) {
+  Load();
+  Vesk::UiManager& ui = Hud();
+  int actions = 0;
+  ui.actionButton->onClick.AddListener([&actions] { ++actions; });
+  ui.actionButton->gameObject()->SetActive(true);
+  auto centre = [this](const char* path) { return eng::UiRect::ScreenRectOf(*Find(path)).center(); };
+  const eng::Vec2 action = centre("HUD/ActionButton"), toggle = centre("HUD/ShopToggle"),
+                  stick = centre("TouchControls/Joystick");
+  // A press and a drag upwards; what the stick gives while it is held.
+  auto press = [this](eng::Vec2 at) {
+    Input().TouchDown(1, at);
+    world->RunFrames(1);
+    Input().TouchMove(1, at + eng::Vec2(0, 40));
+    world->RunFrames(1);
+    const float vertical = kit::TouchInput::GetAxis(Data::Input_Vertical);
+    Input().TouchUp(1);
+    world->RunFrames(1);
+    return vertical;
+  };
+  auto* widgets = world->GetSystem<eng::UiSystem>();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    eng::SceneObject* panel;
+  } panels[] = {{"pause", [&] { widgets->PressWidget("PauseButton"); }, ui.pausePanel.Get()},
+                {"task panel", [&] { ui.Show_MiniTaskStatus(true); }, ui.miniGamesPanel.Get()}};
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.name);
+    p.open();
+    ASSERT_TRUE(p.panel->activeSelf());
+    ui.contollerCnvs->SetActive(true);  // the touch controls under the panel, as while paused
+    press(action);
+    press(toggle);
+    EXPECT_EQ(press(stick), 0);
+    EXPECT_EQ(actions, 0);
+    EXPECT_FALSE(Game().shopOpen);
+    EXPECT_FALSE(Game().player->beingBarber);
+    p.panel->SetActive(false);
+    eng::Time::SetTimeScale(1);
+  }
+  press(action);
+  EXPECT_EQ(actions, 1) << "with the panel gone the button works again";
+  EXPECT_GT(press(stick), 0.3f);
 }
 
 TEST_F(GamePlaySceneTest, InsideTheBarberAreaTheViewIsShortAndTheStreetDoorOpensTheTaskPanel) {
