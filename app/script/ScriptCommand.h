@@ -33,6 +33,7 @@ enum class ScriptVerb {
   WaitUntil,
   WaitUpTo,
   Screenshot,
+  Window,
   Log,
 };
 
