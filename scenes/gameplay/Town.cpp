@@ -167,6 +167,7 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
       }
     }
   }
+  BuildTownEdge(world, town.root, kGround);
   town.streets = StreetGraph(world, town.root);
   town.hydrant = Hydrant(world, town.root);
   return town;

@@ -1,6 +1,8 @@
 // The gameplay scene as built by its builders, loaded headless with every engine system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -378,6 +380,33 @@ TEST_F(GamePlaySceneTest, PlayerLandsOnTheSidewalkAndWalksWithKeysAndTheJoystick
   Input().TouchUp(1);
   world->RunFrames(1);
   EXPECT_GT(body->transform()->position().z - z1, 3);
+}
+
+TEST_F(GamePlaySceneTest, APlayerRunningAtTheTownsEdgeForAMinuteStaysInTown) {
+  Load();
+  auto* body = Find("Player");
+  // Along the outer streets into each wall, and into a corner; a quarter of a minute each.
+  const struct {
+    eng::Vec3 from;
+    float yaw;
+  } runs[] = {{{0, 0.2f, -60}, 90}, {{0, 0.2f, 60}, -90}, {{-60, 0.2f, 0}, 0}, {{55, 0.2f, 55}, 45}};
+  auto* start = world->CreateObject("RunStart");
+  Input().SetKey(eng::KeyCode::LeftShift, true);
+  for (const auto& run : runs) {
+    start->transform()->SetPosition(run.from);
+    start->transform()->SetEulerAngles({0, run.yaw, 0});
+    GameManager::SpawnFunc(body, start->transform());
+    Input().SetKey(eng::KeyCode::W, true);
+    world->RunSeconds(15);
+    Input().SetKey(eng::KeyCode::W, false);
+    world->RunSeconds(0.5f);
+    const eng::Vec3 at = body->transform()->position();
+    SCOPED_TRACE("from " + std::to_string(run.from.x) + ", " + std::to_string(run.from.z));
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), scenes::kTownEdge);
+    EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), scenes::kTownEdge - 2) << "ran up to the edge";
+    EXPECT_NEAR(at.y, 0.0f, 0.3f) << "still on the ground";
+  }
+  Input().SetKey(eng::KeyCode::LeftShift, false);
 }
 
 TEST_F(GamePlaySceneTest, MusicPlayerIsMadeOncePerProcessAndPlaysTheGameplayLoop) {
