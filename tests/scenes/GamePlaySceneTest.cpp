@@ -17,6 +17,9 @@
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -454,6 +457,50 @@ TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
       << R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true}]})";
   Load();
   EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"CouchTwoSeat(Clone)"}));
+}
+
+TEST_F(GamePlaySceneTest, ACarriedPieceStaysClearOfTheCrosshairAndTheSlotUnderItShowsItsGhost) {
+  Load();
+  world->RunSeconds(1.1f);  // the pieces and slots find the game manager
+  Vesk::PlayerManager& player = *Game().player;
+  eng::SceneObject* cameraTarget = Find("Player/CameraTarget");
+  for (const char* piece : {"ChairClassic(Clone)", "CouchTwoSeat(Clone)"}) {
+    SCOPED_TRACE(piece);
+    world->FindObject(piece)->GetComponent<Furniture>()->DoTask();
+    world->RunSeconds(1.2f);  // into the hands
+    ASSERT_TRUE(player.pickedObject);
+    // Level, and looking down at the floor in front as far as a player would.
+    for (float pitch : {0.0f, 20.0f, 40.0f, 60.0f}) {
+      cameraTarget->transform()->SetLocalEulerAngles({pitch, 0, 0});
+      world->RunFrames(2);
+      const eng::Camera& camera = *eng::Camera::main();
+      const eng::Vec2 centre = eng::Vec2(float(eng::Screen::width()), float(eng::Screen::height())) * 0.5f;
+      for (auto* r : player.furniturePickedPoint->gameObject()->GetComponentsInChildren<eng::MeshRenderer>()) {
+        const eng::Bounds b = r->bounds();
+        eng::Vec2 lo(1e9f), hi(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+          const eng::Vec3 p{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
+                            corner & 4 ? b.max().z : b.min().z};
+          const eng::Vec3 s = camera.WorldToScreenPoint(p);
+          lo = glm::min(lo, eng::Vec2(s));
+          hi = glm::max(hi, eng::Vec2(s));
+        }
+        EXPECT_FALSE(lo.x < centre.x && centre.x < hi.x && lo.y < centre.y && centre.y < hi.y)
+            << r->gameObject()->name << " covers the crosshair at pitch " << pitch;
+      }
+    }
+    cameraTarget->transform()->SetLocalEulerAngles({0, 0, 0});
+    // The slot of its kind, under the crosshair, shows its ghost before anything is dropped.
+    const std::string slot = std::string(piece).starts_with("Chair") ? "ChairSlot(Clone)" : "CouchSlot(Clone)";
+    auto* target = world->FindObject(slot)->GetComponent<Furniture>();
+    target->Hit_Activity(true);
+    EXPECT_TRUE(target->body->activeSelf());
+    target->Hit_Activity(false);
+    player.pickedObject = false;
+    player.objectFurnitureType = FurnitureType::none;
+    eng::Destroy(player.furniturePickedPoint->GetChild(0)->gameObject());
+    world->RunFrames(1);
+  }
 }
 
 }  // namespace
