@@ -286,6 +286,24 @@ TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
   EXPECT_EQ(Hud().contollerCnvs.Get(), Find("TouchControls"));
 }
 
+TEST_F(GamePlaySceneTest, TheShopExtensionShowsAsStoredFromTheFirstFrame) {
+  const struct {
+    const char* what;
+    int price;  // the stored price key of the extension; 0 reads as bought
+    bool open;
+  } cases[] = {{"no prices stored", 0, true}, {"for sale", 5000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data::SaveData("StoreExpansion0", c.price);
+    Load();
+    for (int check = 0; check < 2; ++check) {
+      EXPECT_EQ(Find("Environment/BarberShop/ShopExtensionOpen")->activeSelf(), c.open);
+      EXPECT_EQ(Find("Environment/BarberShop/ShopExtensionClosed")->activeSelf(), !c.open);
+      world->RunSeconds(1.1f);  // the bootstrap shows the stored state again at 1 s
+    }
+  }
+}
+
 TEST_F(GamePlaySceneTest, APressUnderAFullScreenPanelReachesNothingBehindIt) {
   Load();
   Vesk::UiManager& ui = Hud();
