@@ -22,6 +22,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -518,6 +519,39 @@ TEST_F(GamePlaySceneTest, ACarriedPieceStaysClearOfTheCrosshairAndTheSlotUnderIt
     player.objectFurnitureType = FurnitureType::none;
     eng::Destroy(player.furniturePickedPoint->GetChild(0)->gameObject());
     world->RunFrames(1);
+  }
+}
+
+/// Relative luminance of an sRGB colour, for contrast ratios (1 to 21) between two colours.
+float Luminance(eng::Color c) {
+  auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(eng::Color a, eng::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+eng::Color Over(eng::Color top, eng::Color below) {
+  auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+TEST_F(GamePlaySceneTest, TouchControlsKeepTheirContrastOnAnyBackground) {
+  Load();
+  const eng::Color backgrounds[] = {eng::Colors::White, {0.95f, 0.92f, 0.8f}, {0.5f, 0.5f, 0.5f}, eng::Colors::Black};
+  for (const char* control : {"Joystick", "JumpButton", "SprintButton", "ToolButton"}) {
+    SCOPED_TRACE(control);
+    eng::SceneObject* o = Find(std::string("TouchControls/") + control);
+    const eng::Color rim = o->GetComponent<eng::Image>()->color;
+    const eng::SceneObject* faceObject = Find(std::string("TouchControls/") + control + "/Face");
+    ASSERT_NE(faceObject, nullptr) << "a face inside the rim";
+    const eng::Color face = faceObject->GetComponent<eng::Image>()->color;
+    const auto* label = Find(std::string("TouchControls/") + control + "/Face/Label");
+    for (eng::Color bg : backgrounds) {
+      const eng::Color ring = Over(rim, bg), inside = Over(face, ring);
+      EXPECT_GT(std::max(Contrast(ring, bg), Contrast(inside, bg)), 2.0f) << "the control stands out, bg " << bg.r;
+      if (label) EXPECT_GE(Contrast(Over(label->GetComponent<eng::Text>()->color, inside), inside), 4.5f) << bg.r;
+    }
   }
 }
 
