@@ -550,7 +550,9 @@ TEST_F(GamePlaySceneTest, TouchControlsKeepTheirContrastOnAnyBackground) {
     for (eng::Color bg : backgrounds) {
       const eng::Color ring = Over(rim, bg), inside = Over(face, ring);
       EXPECT_GT(std::max(Contrast(ring, bg), Contrast(inside, bg)), 2.0f) << "the control stands out, bg " << bg.r;
-      if (label) EXPECT_GE(Contrast(Over(label->GetComponent<eng::Text>()->color, inside), inside), 4.5f) << bg.r;
+      if (label) {
+        EXPECT_GE(Contrast(Over(label->GetComponent<eng::Text>()->color, inside), inside), 4.5f) << bg.r;
+      }
     }
   }
 }
