@@ -39,6 +39,7 @@ enum class ScriptVerb {
   WaitUntil,
   WaitUpTo,
   Screenshot,
+  Window,
   Log,
 };
 
