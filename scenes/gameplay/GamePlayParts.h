@@ -74,8 +74,6 @@ HudParts BuildHud(eng::World& world);
 
 /// Generated clips of the gameplay scene.
 namespace sounds {
-/// The persistent music and click player, made only while no AudioManager instance exists.
-void EnsureAudioManager(eng::World& world);
 Vesk::SoundEffects* BuildSoundEffects(eng::World& world);
 std::vector<eng::AudioClipPtr> Footsteps();
 eng::AudioClipPtr PhoneRing();
