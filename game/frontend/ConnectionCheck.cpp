@@ -1,26 +1,29 @@
 #include "game/frontend/ConnectionCheck.h"
 
 #include "engine/core/World.h"
+#include "kits/services/HttpClient.h"
 
 struct ConnectionCheck::Answer {
   bool done = false;
   bool online = false;
 };
 
-ConnectionCheck::ConnectionCheck() = default;
+ConnectionCheck::ConnectionCheck() : client(std::make_unique<kit::HttpClient>()) {}
 ConnectionCheck::~ConnectionCheck() = default;
 
-void ConnectionCheck::Send(const std::string& url, float /*timeoutSeconds*/) {
+void ConnectionCheck::Send(const std::string& url, float timeoutSeconds) {
+  client->CancelAll();
   answer = std::make_shared<Answer>();
   std::weak_ptr<Answer> to = answer;
-  auto deliver = [to](bool online) {
-    if (auto a = to.lock()) *a = {true, online};
-  };
   if (url.empty()) {
-    eng::World::Current().PostToMainThread([deliver] { deliver(true); });
+    eng::World::Current().PostToMainThread([to] {
+      if (auto a = to.lock()) *a = {true, true};
+    });
     return;
   }
-  eng::World::Current().PostToMainThread([deliver] { deliver(false); });
+  client->Head(url, timeoutSeconds, [to](const kit::HttpResult& result) {
+    if (auto a = to.lock()) *a = {true, Reached(result.status)};
+  });
 }
 
 bool ConnectionCheck::Done() const { return answer && answer->done; }

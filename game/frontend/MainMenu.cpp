@@ -8,6 +8,7 @@
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/SceneRefs.h"
+#include "kits/services/LinkOpener.h"
 
 namespace {
 constexpr std::string_view kWhere = "MainMenu";
@@ -82,7 +83,8 @@ void MainMenu::RateUsFunc() { OpenLink(rateUsAndroidLink); }
 
 void MainMenu::OpenLink(const std::string& link) {
   Data::SoundClick(1);
-  (void)link;
+  // The opener refuses (and logs) anything but an absolute http or https link.
+  kit::LinkOpener::Open(link);
 }
 
 void MainMenu::OfferAppOpenAd() {}
