@@ -49,6 +49,10 @@ const std::vector<Signature>& Signatures() {
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
+      {"expect-slider", ScriptVerb::ExpectSlider, {Arg::Name, Arg::Number}, Text::None, "expect-slider WIDGET VALUE"},
+      {"expect-quality", ScriptVerb::ExpectQuality, {Arg::Count}, Text::None, "expect-quality LEVEL"},
+      {"set-slider", ScriptVerb::SetSlider, {Arg::Name, Arg::Number}, Text::None, "set-slider WIDGET VALUE"},
+      {"type", ScriptVerb::Type, {}, Text::Required, "type TEXT"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,
        "wait-until-exists OBJECT SECONDS"},
       {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
@@ -217,6 +221,8 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
+    case ScriptVerb::ExpectSlider:
+    case ScriptVerb::ExpectQuality:
       return true;
     default:
       return false;

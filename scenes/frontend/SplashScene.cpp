@@ -17,13 +17,13 @@ namespace {
 
 using namespace frontend;
 
-/// The connectivity-check endpoint of the settings file ("connectivity" / "endpoint"); empty when none is set.
+/// The connectivity-check endpoint of the settings file ("services" / "connectivityUrl"); empty when none is set.
 std::string ConnectivityEndpoint() {
   const auto read = eng::JsonFile::Read(eng::DataFolder::Path() / "settings.json");
   if (read.status != eng::JsonFile::Status::Ok || !read.value.is_object()) return {};
-  const auto section = read.value.find("connectivity");
+  const auto section = read.value.find("services");
   if (section == read.value.end() || !section->is_object()) return {};
-  const auto endpoint = section->find("endpoint");
+  const auto endpoint = section->find("connectivityUrl");
   return endpoint != section->end() && endpoint->is_string() ? endpoint->get<std::string>() : std::string();
 }
 
