@@ -1,6 +1,7 @@
 #include "scenes/WidgetKit.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
@@ -50,6 +51,28 @@ eng::Slider* AddSlider(eng::World& world, std::string name, eng::SceneObject* pa
     fillImage->raycastTarget = false;
   }
   return slider;
+}
+
+CoinBarParts AddCoinBar(eng::World& world, eng::SceneObject* parent) {
+  CoinBarParts parts;
+  parts.bar = UiObject(world, "CoinBar", parent, {20, -20}, {236, 50}, kTopLeft);
+  AddImage(parts.bar, kShade);
+  AddImage(UiObject(world, "CoinIcon", parts.bar, {8, 7}, {36, 36}), {1, 0.8f, 0.2f})->sprite = art::Disc();
+  parts.text = Label(world, parts.bar, "CoinText", "0", {52, 0}, {130, 50}, 28, eng::TextAlignment::MiddleLeft);
+  parts.plus = AddButton(world, "AddCoinButton", parts.bar, {190, 7}, {38, 36}, kGreenButton, "+");
+  return parts;
+}
+
+VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, bool opaque) {
+  VideoOfferParts parts;
+  parts.panel = Panel(world, "WatchVideoPanel", parent, {460, 260}, "Free coins");
+  if (opaque) parts.panel->GetComponent<eng::Image>()->color.a = 1;
+  Label(world, parts.panel, "Offer", "Watch a video for 500 coins?", {0, 0}, {420, 60}, 24,
+        eng::TextAlignment::MiddleCenter, kCentre);
+  parts.watch = AddButton(world, "WatchVideoButton", parts.panel, {-100, 24}, {170, 56}, kGreenButton, "Watch",
+                          kBottomCentre);
+  parts.close = AddButton(world, "CloseButton", parts.panel, {100, 24}, {170, 56}, kRedButton, "Close", kBottomCentre);
+  return parts;
 }
 
 }  // namespace scenes

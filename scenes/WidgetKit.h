@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 namespace eng {
+class Button;
 class SceneObject;
 class Slider;
 class World;
@@ -34,5 +35,23 @@ eng::SceneObject* Panel(eng::World& world, std::string name, eng::SceneObject* p
 /// A horizontal bar with a "Fill" child; with a handle it can be dragged, without one it only shows a value.
 eng::Slider* AddSlider(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 size,
                        eng::Color fill, bool handle, eng::Vec2 anchor = {0, 0});
+
+/// The coin display at the top left: "CoinBar" with a coin icon, the balance in "CoinText" and an
+/// "AddCoinButton" plus.
+struct CoinBarParts {
+  eng::SceneObject* bar = nullptr;
+  eng::Text* text = nullptr;
+  eng::Button* plus = nullptr;
+};
+CoinBarParts AddCoinBar(eng::World& world, eng::SceneObject* parent);
+
+/// The hidden "WatchVideoPanel" offering a video for coins, with its "WatchVideoButton" and
+/// "CloseButton"; opaque covers what lies below it.
+struct VideoOfferParts {
+  eng::SceneObject* panel = nullptr;
+  eng::Button* watch = nullptr;
+  eng::Button* close = nullptr;
+};
+VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, bool opaque);
 
 }  // namespace scenes

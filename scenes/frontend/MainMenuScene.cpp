@@ -17,7 +17,6 @@
 #include "scenes/WidgetKit.h"
 #include "scenes/frontend/FrontEndScenes.h"
 #include "scenes/frontend/ScreenParts.h"
-#include "scenes/gameplay/GeneratedArt.h"
 
 namespace scenes {
 
@@ -41,27 +40,20 @@ eng::Button* Bound(eng::Button* button, T& component, void (T::*method)(P...), A
 }
 
 void CoinBar(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
-  auto* bar = UiObject(world, "CoinBar", canvas, {20, -20}, {236, 50}, kTopLeft);
-  AddImage(bar, kShade);
-  AddImage(UiObject(world, "CoinIcon", bar, {8, 7}, {36, 36}), kCoinGold)->sprite = art::Disc();
-  menu.coinBar = bar;
-  menu.coinTxt = Label(world, bar, "CoinText", "0", {52, 0}, {130, 50}, 28, eng::TextAlignment::MiddleLeft);
-
+  const CoinBarParts bar = AddCoinBar(world, canvas);
+  menu.coinBar = bar.bar;
+  menu.coinTxt = bar.text;
   // The plus opens the offer; the offer's watch button is the menu's add-coins button.
-  auto* offer = MenuPanel(world, "WatchVideoPanel", canvas, {560, 260}, "Free Coins");
-  Label(world, offer, "WatchVideoText", "Watch a video and get 500 coins.", {0, 10}, {500, 60}, 26,
-        eng::TextAlignment::MiddleCenter, kCentre);
-  menu.addCoinsBTN = AddButton(world, "WatchVideoButton", offer, {-90, 24}, {160, 56}, kGreenButton, "Watch",
-                               kBottomCentre);
-  AddButton(world, "CloseWatchVideoButton", offer, {90, 24}, {160, 56}, kRedButton, "Close", kBottomCentre)
-      ->onClick.AddBound([panel = eng::Ref<eng::SceneObject>(offer)] {
-        if (auto* p = panel.Get()) p->SetActive(false);
-      });
-  AddButton(world, "AddCoinsButton", bar, {190, 7}, {38, 36}, kGreenButton, "+")
-      ->onClick.AddBound([panel = eng::Ref<eng::SceneObject>(offer)] {
-        if (auto* p = panel.Get()) p->SetActive(true);
-      });
-  menu.watchVideoPanel = offer;
+  const VideoOfferParts offer = AddVideoOffer(world, canvas, true);
+  const eng::Ref<eng::SceneObject> panel(offer.panel);
+  bar.plus->onClick.AddBound([panel] {
+    if (auto* p = panel.Get()) p->SetActive(true);
+  });
+  offer.close->onClick.AddBound([panel] {
+    if (auto* p = panel.Get()) p->SetActive(false);
+  });
+  menu.addCoinsBTN = offer.watch;
+  menu.watchVideoPanel = offer.panel;
 }
 
 void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {

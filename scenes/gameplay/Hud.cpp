@@ -50,17 +50,13 @@ eng::Toggle* AddToggle(eng::World& world, std::string name, eng::SceneObject* pa
 }
 
 void CoinBar(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::Ref<UiManager>& self) {
-  auto* bar = UiObject(world, "CoinBar", hud, {20, -20}, {236, 50}, kTopLeft);
-  AddImage(bar, kShade);
-  auto* icon = AddImage(UiObject(world, "CoinIcon", bar, {8, 7}, {36, 36}), {1, 0.8f, 0.2f});
-  icon->sprite = art::Disc();
-  ui.coinBar = bar;
-  ui.coinText = Label(world, bar, "CoinText", "0", {52, 0}, {130, 50}, 28, eng::TextAlignment::MiddleLeft);
+  const CoinBarParts bar = AddCoinBar(world, hud);
+  ui.coinBar = bar.bar;
+  ui.coinText = bar.text;
   // The plus opens the offer; the offer's watch button is the HUD's add-coin button.
-  AddButton(world, "AddCoinButton", bar, {190, 7}, {38, 36}, kGreenButton, "+")
-      ->onClick.AddBound([self] {
-        if (UiManager* hud = self.Get()) hud->UpgradeCoins(true);
-      });
+  bar.plus->onClick.AddBound([self] {
+    if (UiManager* hud = self.Get()) hud->UpgradeCoins(true);
+  });
   ui.upgradeCoins = sounds::CoinChime();
 }
 
@@ -176,16 +172,12 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
   ui.backMiniPanelBTN = back;
   ui.miniGamesPanel = tasks;
 
-  auto* video = Panel(world, "WatchVideoPanel", hud, {460, 260}, "Free coins");
-  Label(world, video, "Offer", "Watch a video for 500 coins?", {0, 0}, {420, 60}, 24,
-        eng::TextAlignment::MiddleCenter, kCentre);
-  ui.addCoin = AddButton(world, "WatchVideoButton", video, {-100, 24}, {170, 56}, kGreenButton, "Watch",
-                         kBottomCentre);
-  AddButton(world, "CloseButton", video, {100, 24}, {170, 56}, kRedButton, "Close", kBottomCentre)
-      ->onClick.AddBound([self] {
-        if (UiManager* h = self.Get()) h->UpgradeCoins(false);
-      });
-  ui.watchVideoPanel = video;
+  const VideoOfferParts video = AddVideoOffer(world, hud, false);
+  ui.addCoin = video.watch;
+  video.close->onClick.AddBound([self] {
+    if (UiManager* h = self.Get()) h->UpgradeCoins(false);
+  });
+  ui.watchVideoPanel = video.panel;
 
   auto* phone = Panel(world, "PhonePanel", hud, {560, 300}, "Incoming call");
   ui.Instruction = Label(world, phone, "InstructionText", "", {0, 10}, {500, 140}, 24,
