@@ -5,6 +5,7 @@
 #include "scenes/SandboxScene.h"
 #include "scenes/frontend/FrontEndScenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/meshcutter/MeshCutterScenes.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void RegisterScenes(eng::World& world) {
   world.RegisterScene(Vesk::Data::SceneMainMenu, BuildMainMenu);
   world.RegisterScene(Vesk::Data::SceneGamePlay, BuildGamePlay);
   world.RegisterScene(Vesk::Data::SceneController, BuildController);
+  RegisterMeshCutterScenes(world);
 }
 
 std::string StartScene() { return kSplashScene; }

@@ -45,11 +45,13 @@ const std::vector<Signature>& Signatures() {
        Text::None, "expect-color WIDGET R G B A"},
       {"expect-near", ScriptVerb::ExpectNear, {Arg::Name, Arg::Name, Arg::Number}, Text::None,
        "expect-near OBJECT TARGET METRES"},
+      {"expect-apart", ScriptVerb::ExpectApart, {Arg::Name, Arg::Name, Arg::Number}, Text::None,
+       "expect-apart OBJECT TARGET METRES"},
+      {"expect-slider", ScriptVerb::ExpectSlider, {Arg::Name, Arg::Number}, Text::None, "expect-slider OBJECT VALUE"},
       {"expect-active", ScriptVerb::ExpectActive, {Arg::Name, Arg::Bool}, Text::None, "expect-active OBJECT true|false"},
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
-      {"expect-slider", ScriptVerb::ExpectSlider, {Arg::Name, Arg::Number}, Text::None, "expect-slider WIDGET VALUE"},
       {"expect-quality", ScriptVerb::ExpectQuality, {Arg::Count}, Text::None, "expect-quality LEVEL"},
       {"set-slider", ScriptVerb::SetSlider, {Arg::Name, Arg::Number}, Text::None, "set-slider WIDGET VALUE"},
       {"type", ScriptVerb::Type, {}, Text::Required, "type TEXT"},
@@ -218,10 +220,11 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectText:
     case ScriptVerb::ExpectColor:
     case ScriptVerb::ExpectNear:
+    case ScriptVerb::ExpectApart:
+    case ScriptVerb::ExpectSlider:
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
-    case ScriptVerb::ExpectSlider:
     case ScriptVerb::ExpectQuality:
       return true;
     default:

@@ -267,23 +267,26 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       }
       return {};
     }
-    case ScriptVerb::ExpectSlider: {
-      auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
-      auto* slider = ui ? ui->FindWidget<eng::Slider>(subject) : nullptr;
-      if (!slider) return "no active slider";
-      if (std::abs(slider->value() - *ParseNumber(c.args[1])) <= 0.01f) return {};
-      return "found " + eng::FormatNumber(slider->value());
-    }
     case ScriptVerb::ExpectQuality: {
       const int level = eng::QualitySettings::GetQualityLevel();
       return level == *ParseInt(subject) ? std::string() : "found " + std::to_string(level);
     }
-    case ScriptVerb::ExpectNear: {
+    case ScriptVerb::ExpectNear:
+    case ScriptVerb::ExpectApart: {
       eng::SceneObject* o = FindNamed(subject);
       eng::SceneObject* target = FindNamed(c.args[1]);
       if (!o || !target) return "no object named " + Quoted(o ? c.args[1] : subject);
       const float d = eng::Distance(o->transform()->position(), target->transform()->position());
-      return d <= *ParseNumber(c.args[2]) ? std::string() : "found " + eng::FormatNumber(d) + " m apart";
+      const bool near = d <= *ParseNumber(c.args[2]);
+      return near == (c.verb == ScriptVerb::ExpectNear) ? std::string() : "found " + eng::FormatNumber(d) + " m apart";
+    }
+    case ScriptVerb::ExpectSlider: {
+      eng::SceneObject* o = FindNamed(subject);
+      if (!o) return "no object named " + Quoted(subject);
+      auto* slider = o->GetComponentInChildren<eng::Slider>(true);
+      if (!slider) return "no slider";
+      const float value = slider->value();
+      return std::abs(value - *ParseNumber(c.args[1])) <= 0.01f ? std::string() : "found " + eng::FormatNumber(value);
     }
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectChildren: {

@@ -62,7 +62,7 @@ TEST_F(SettingsTest, StoredSoundAndVolumeAreReadWithinTheirRangesAtStart) {
       {1, 0.25f, true, 0.25f},
       {0, 3.5f, false, 1.0f},
       {7, -2.0f, false, 0.0f},
-      {-1, std::numeric_limits<float>::quiet_NaN(), false, 1.0f},
+      {-1, 0.6f, false, 0.6f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.music) + " / " + std::to_string(c.volume));
@@ -84,9 +84,12 @@ TEST_F(SettingsTest, TheVolumeSliderStoresAClampedVolumeAndGivesItToTheSourcesWi
   EXPECT_FLOAT_EQ(Data::LoadDataFloat(Data::volumeData), 0.4f);
   EXPECT_FLOAT_EQ(rig().audio->bgMusic->volume(), 0.4f);
   EXPECT_FLOAT_EQ(rig().audio->source->volume(), 0.4f);
-  rig().settings->VolumeStatus(7);
-  EXPECT_EQ(Data::LoadDataFloat(Data::volumeData), 1.0f);
-  EXPECT_EQ(rig().settings->volumeSlider->value(), 1.0f);
+  for (float bad : {7.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    rig().settings->VolumeStatus(0.2f);
+    rig().settings->VolumeStatus(bad);
+    EXPECT_EQ(Data::LoadDataFloat(Data::volumeData), 1.0f) << bad;
+    EXPECT_EQ(rig().settings->volumeSlider->value(), 1.0f) << bad;
+  }
   EXPECT_EQ(rig().volumeEvents, 1);
 }
 
