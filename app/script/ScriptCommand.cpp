@@ -52,6 +52,9 @@ const std::vector<Signature>& Signatures() {
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
+      {"expect-pointer", ScriptVerb::ExpectPointer, {Arg::Name, Arg::Bool}, Text::None,
+       "expect-pointer OBJECT true|false"},
+      {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
       {"expect-quality", ScriptVerb::ExpectQuality, {Arg::Count}, Text::None, "expect-quality LEVEL"},
       {"set-slider", ScriptVerb::SetSlider, {Arg::Name, Arg::Number}, Text::None, "set-slider WIDGET VALUE"},
       {"type", ScriptVerb::Type, {}, Text::Required, "type TEXT"},
@@ -185,6 +188,7 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, std::string& error
     c.args.push_back(std::move(word));
   }
   c.text = std::string(Trim(rest));
+  if (c.text.size() >= 2 && c.text.front() == '"' && c.text.back() == '"') c.text = c.text.substr(1, c.text.size() - 2);
   if ((sig->text == Text::None && !c.text.empty()) || (sig->text == Text::Required && c.text.empty())) {
     error = std::string("usage: ") + sig->usage;
     return std::nullopt;
@@ -225,6 +229,8 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
+    case ScriptVerb::ExpectPointer:
+    case ScriptVerb::ExpectRoute:
     case ScriptVerb::ExpectQuality:
       return true;
     default:
