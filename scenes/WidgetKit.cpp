@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
@@ -20,6 +21,7 @@ eng::SceneObject* Panel(eng::World& world, std::string name, eng::SceneObject* p
                         std::string title) {
   auto* panel = UiObject(world, std::move(name), parent, {0, 0}, size, kCentre);
   AddImage(panel, kPanel);
+  panel->AddComponent<eng::CanvasGroup>()->blocksScreen = true;
   Label(world, panel, "Title", std::move(title), {0, -10}, {size.x - 20, 40}, 28, eng::TextAlignment::MiddleCenter,
         kTopCentre);
   panel->SetActive(false);

@@ -29,7 +29,8 @@ inline constexpr eng::Color kRedButton{0.8f, 0.25f, 0.2f};
 eng::Text* Label(eng::World& world, eng::SceneObject* parent, std::string name, std::string text, eng::Vec2 pos,
                  eng::Vec2 size, float fontSize, eng::TextAlignment align = eng::TextAlignment::MiddleCenter,
                  eng::Vec2 anchor = {0, 0});
-/// A hidden panel in the middle of the screen with a title along its top.
+/// A hidden panel in the middle of the screen with a title along its top; while it shows, the
+/// widgets behind it take no press anywhere on the screen.
 eng::SceneObject* Panel(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 size,
                         std::string title);
 /// A horizontal bar with a "Fill" child; with a handle it can be dragged, without one it only shows a value.

@@ -40,6 +40,7 @@ enum class ScriptVerb {
   WaitUntil,
   WaitUpTo,
   Screenshot,
+  Window,
   Log,
 };
 
