@@ -87,6 +87,10 @@ void MainMenu::OpenLink(const std::string& link) {
   kit::LinkOpener::Open(link);
 }
 
-void MainMenu::OfferAppOpenAd() {}
+// The remote switches and the ad facade come with the ad services; until a scene carries them
+// both steps are skipped, each logged once.
+void MainMenu::OfferAppOpenAd() {
+  Vesk::RequireRef(*this, false, "MainMenu::OfferAppOpenAd", "AnalyticsManager.Instance");
+}
 
-void MainMenu::HideBannerAd() {}
+void MainMenu::HideBannerAd() { Vesk::RequireRef(*this, false, "MainMenu::HideBannerAd", "AdsManager.Instance"); }

@@ -15,7 +15,11 @@ class FrontEndScenesTest : public test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     scenes::RegisterScenes(*world);
-    test::TestLog::ExpectError("Splash::StartAnalyticsBoot: missing scene reference, AnalyticsManager.Instance");
+    for (const char* missing : {"Splash::StartAnalyticsBoot: missing scene reference, AnalyticsManager.Instance",
+                                "MainMenu::OfferAppOpenAd: missing scene reference, AnalyticsManager.Instance",
+                                "MainMenu::HideBannerAd: missing scene reference, AdsManager.Instance"}) {
+      test::TestLog::ExpectError(missing);
+    }
   }
   void TearDown() override {
     Vesk::AudioManager::instance = nullptr;

@@ -64,6 +64,7 @@ TEST_F(MainMenuTest, AddCoinsGrantsFiveHundredAtOnceSaturatesAndShakesTheBarBack
 
 TEST_F(MainMenuTest, PlayShowsTheLoadingPanelAtOnceAndLoadsGamePlayOnceThreeSecondsLater) {
   rig().Load();
+  EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Error, kNoAnalytics), 1) << "without the switches, no offer";
   const int interstitialsBefore = test::TestLog::Count(eng::LogLevel::Info, "Interstisial ad not found...");
   Press(rig().menu->playBTN);
   EXPECT_TRUE(rig().menu->loadingPanel->activeSelf());
@@ -77,6 +78,7 @@ TEST_F(MainMenuTest, PlayShowsTheLoadingPanelAtOnceAndLoadsGamePlayOnceThreeSeco
   EXPECT_EQ(rig().gamePlayLoads, 1);
   EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Info, "Interstisial ad not found...") - interstitialsBefore, 1)
       << "one interstitial request";
+  EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Error, kNoAdFacade), 1) << "without a facade, hiding is skipped";
 }
 
 TEST_F(MainMenuTest, TheSettingsButtonOpensThePanelWithTheFirstClick) {

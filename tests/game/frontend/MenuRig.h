@@ -129,7 +129,11 @@ class MenuTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     rigStore = std::make_unique<MenuRig>(*world);
+    TestLog::ExpectError(kNoAnalytics);
+    TestLog::ExpectError(kNoAdFacade);
   }
+  static constexpr const char* kNoAnalytics = "MainMenu::OfferAppOpenAd: missing scene reference, AnalyticsManager.Instance";
+  static constexpr const char* kNoAdFacade = "MainMenu::HideBannerAd: missing scene reference, AdsManager.Instance";
   void TearDown() override {
     Vesk::AudioManager::instance = nullptr;
     GameTest::TearDown();
