@@ -4,6 +4,7 @@
 
 #include "app/AppSettings.h"
 #include "app/AppWorld.h"
+#include "app/RunTimer.h"
 #include "app/platform/SdlAudioDevice.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/RenderSystem.h"
@@ -85,6 +86,8 @@ int RunWindowed(const AppOptions& options) {
       script ? world.AddSystem<ScriptRunner>(std::move(*script),
                                              [&app](const std::string& file) { return app.Screenshot(file); })
              : nullptr;
+  RunTimer timer;
+  timer.SceneLoading();
   if (!world.LoadScene(SceneToStart(options))) return 1;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -94,11 +97,13 @@ int RunWindowed(const AppOptions& options) {
     // A script's waits count frames of the fixed frame time, as headless.
     const float dt = runner ? world.settings().fixedFrameTime : float(double(now - last) / double(frequency));
     last = now;
+    timer.FrameStarting();
     const bool running = app.Frame(dt);
     const bool done = runner ? runner->Finished() : options.frames >= 0 && frame >= options.frames;
     const bool finalFrame = !running || done;
     if (finalFrame && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
     app.Present();
+    timer.FrameDone();
     if (finalFrame) break;
   }
   if (runner && !runner->Finished()) {
@@ -107,6 +112,7 @@ int RunWindowed(const AppOptions& options) {
   }
   if (runner && runner->Failures() > 0) code = 1;
   world.Quit();
+  timer.Report("window");
   return code;
 }
 
