@@ -8,7 +8,7 @@
 namespace app {
 
 namespace {
-constexpr GLuint kShadowUnit = 1;
+constexpr GLuint kShadowUnit = 1;  // LitShaders binds uShadowMap to it
 constexpr float kOutlinePixels = 3;
 }  // namespace
 
@@ -20,15 +20,11 @@ SceneRenderer::~SceneRenderer() {
 eng::Mat4 SceneRenderer::EngineToGl() { return glm::scale(eng::Mat4(1), eng::Vec3(1, 1, -1)); }
 
 bool SceneRenderer::Init() {
-  if (!lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
-      !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+  if (!lit.Get({}) || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
       !color.Build("color", shaders::kColorVertex, shaders::kColorFragment) ||
       !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
     return false;
   }
-  lit.Use();
-  lit.Set("uTexture", 0);
-  lit.Set("uShadowMap", int(kShadowUnit));
   color.Use();
   color.Set("uTexture", 0);
   stream.Init(sizeof(ColorVertex), {{0, 3, GL_FLOAT, false, offsetof(ColorVertex, position)},
@@ -190,6 +186,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
     gl::Clear(GL_DEPTH_BUFFER_BIT);
   }
 
+  shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
   const eng::Mat4 viewProjection = view.projection * view.worldToCamera;
   const Planes planes = Frustum(viewProjection);
   opaque.clear();
@@ -211,8 +208,10 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   for (const GeometryItem& g : view.geometry) {
     transparent.push_back({float(g.sortingOrder), glm::dot(g.sortPoint - view.position, view.forward), nullptr, &g});
   }
-  // Fewer texture and buffer changes: group opaque draws by texture, then by mesh.
-  std::sort(opaque.begin(), opaque.end(), [](const MeshItem* a, const MeshItem* b) {
+  // Fewer program, texture and buffer changes: group opaque draws by variant, texture, then mesh.
+  std::sort(opaque.begin(), opaque.end(), [this](const MeshItem* a, const MeshItem* b) {
+    const int ka = LitKeyOf(*a).Index(), kb = LitKeyOf(*b).Index();
+    if (ka != kb) return ka < kb;
     if (a->surface.texture != b->surface.texture) return a->surface.texture < b->surface.texture;
     return a->mesh < b->mesh;
   });
@@ -221,23 +220,21 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
     return a.distance > b.distance;
   });
 
-  lit.Use();
-  lit.Set("uViewProjection", viewProjection);
-  lit.Set("uCameraPosition", view.position);
-  lit.Set("uAmbient", eng::Vec3(frame.ambient.r, frame.ambient.g, frame.ambient.b));
   const LightItem& light = frame.light;
-  const eng::Vec3 lightColor =
+  viewUniforms.viewProjection = viewProjection;
+  viewUniforms.cameraPosition = view.position;
+  viewUniforms.ambient = eng::Vec3(frame.ambient.r, frame.ambient.g, frame.ambient.b);
+  viewUniforms.lightDirection = eng::Normalize(light.direction);
+  viewUniforms.lightColor =
       light.present ? eng::Vec3(light.color.r, light.color.g, light.color.b) * light.intensity : eng::Vec3(0);
-  lit.Set("uLightDirection", eng::Normalize(light.direction));
-  lit.Set("uLightColor", lightColor);
-  lit.Set("uLightViewProjection", lightViewProjection);
-  lit.Set("uShadowStrength", light.shadowStrength);
-  lit.Set("uShadowTexel", shadows ? 1.0f / float(quality.shadowMapSize) : 0.0f);
+  viewUniforms.shadowStrength = light.shadowStrength;
+  viewUniforms.shadowTexel = shadows ? 1.0f / float(quality.shadowMapSize) : 0.0f;
+  ++viewStamp;
+  currentLit = nullptr;
   gl::ActiveTexture(GL_TEXTURE0 + kShadowUnit);
   gl::BindTexture(GL_TEXTURE_2D, shadows ? shadow.Texture() : 0);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindSampler(0, repeatSampler);
-  shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
   ForgetBindings();
   materialValid = false;
   for (const MeshItem* item : opaque) DrawMesh(*item, cache.Mesh(item->mesh));
@@ -245,9 +242,9 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
 
   for (const Transparent& t : transparent) {
     if (t.mesh) {
-      lit.Use();
       DrawMesh(*t.mesh, cache.Mesh(t.mesh->mesh));
     } else {
+      currentLit = nullptr;
       color.Use();
       color.Set("uViewProjection", viewProjection);
       DrawGeometry(*t.geometry);
@@ -256,21 +253,47 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::BindSampler(0, 0);
 }
 
+LitShaders::Key SceneRenderer::LitKeyOf(const MeshItem& item) const {
+  const Surface& s = item.surface;
+  return {s.lit && item.receiveShadows ? shadowTaps : 0, s.lit, s.texture != nullptr, item.rim.a > 0};
+}
+
+bool SceneRenderer::UseLit(const LitShaders::Key& key) {
+  Shader* program = lit.Get(key);
+  if (!program) return false;
+  if (program == currentLit) return true;
+  program->Use();
+  currentLit = program;
+  materialValid = false;
+  if (lit.NeedsView(key, viewStamp)) {
+    const ViewUniforms& v = viewUniforms;
+    program->Set("uViewProjection", v.viewProjection);
+    program->Set("uCameraPosition", v.cameraPosition);
+    program->Set("uAmbient", v.ambient);
+    program->Set("uLightDirection", v.lightDirection);
+    program->Set("uLightColor", v.lightColor);
+    program->Set("uLightViewProjection", lightViewProjection);
+    program->Set("uShadowStrength", v.shadowStrength);
+    program->Set("uShadowTexel", v.shadowTexel);
+  }
+  return true;
+}
+
 void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
+  if (!UseLit(LitKeyOf(item))) return;
   SetBlend(item.surface.blend);
   const Surface& s = item.surface;
-  lit.Set("uModel", item.model);
-  lit.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
-  // Draws come sorted by texture and mesh, so most neighbours share their material
+  Shader& program = *currentLit;
+  program.Set("uModel", item.model);
+  program.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
+  // Draws come sorted by variant, texture and mesh, so most neighbours share their material
   // state: only what changed is sent (on a software rasteriser each call counts).
-  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim, s.lit, item.receiveShadows ? shadowTaps : 0};
+  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim};
   if (!materialValid || !(state == lastMaterial)) {
-    lit.Set("uColor", s.color.ToVec4());
-    lit.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
-    lit.Set("uUvTransform", s.uvTransform);
-    lit.Set("uRim", item.rim.ToVec4());
-    lit.Set("uLit", s.lit ? 1 : 0);
-    lit.Set("uShadowTaps", state.shadowTaps);
+    program.Set("uColor", s.color.ToVec4());
+    program.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
+    program.Set("uUvTransform", s.uvTransform);
+    program.Set("uRim", item.rim.ToVec4());
     lastMaterial = state;
     materialValid = true;
   }
@@ -318,7 +341,7 @@ void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProj
   if (!any) return;
   gl::CullFace(GL_BACK);
   SetBlend(BlendMode::Opaque);
-  lit.Use();
+  currentLit = nullptr;
   ForgetBindings();
 }
 

@@ -5,6 +5,7 @@
 #include "app/gl/RenderTarget.h"
 #include "app/gl/Shader.h"
 #include "app/gl/VertexArray.h"
+#include "app/render/LitShaders.h"
 #include "app/render/QualityProfile.h"
 #include "app/render/RenderFrame.h"
 
@@ -46,8 +47,6 @@ class SceneRenderer {
     eng::Color color, emission;
     eng::Vec4 uvTransform;
     eng::Color rim;
-    bool lit;
-    int shadowTaps;
     bool operator==(const MaterialState&) const = default;
   };
   struct Transparent {
@@ -60,6 +59,10 @@ class SceneRenderer {
   eng::Mat4 FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const;
   void DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lightViewProjection, const QualityProfile& quality);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows, const QualityProfile& quality);
+  /// The lit variant an opaque or transparent mesh draws with.
+  LitShaders::Key LitKeyOf(const MeshItem& item) const;
+  /// Makes the variant current, with this view's uniforms; false when it cannot be built.
+  bool UseLit(const LitShaders::Key& key);
   void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
   /// The highlight outline of the opaque meshes that have a rim colour.
   void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
@@ -70,7 +73,8 @@ class SceneRenderer {
   /// The next draw binds its mesh and texture again (another program or buffer was used).
   void ForgetBindings();
 
-  Shader lit, depth, color, outline;
+  LitShaders lit;
+  Shader depth, color, outline;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;
@@ -82,6 +86,14 @@ class SceneRenderer {
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
   int shadowTaps = 0;
+  /// Per-view uniforms, given to each lit variant the first time it draws in a view.
+  struct ViewUniforms {
+    eng::Mat4 viewProjection{1};
+    eng::Vec3 cameraPosition{0}, ambient{0}, lightDirection{0}, lightColor{0};
+    float shadowStrength = 0, shadowTexel = 0;
+  } viewUniforms;
+  unsigned viewStamp = 0;
+  Shader* currentLit = nullptr;
   const GpuMesh* boundMesh = nullptr;
   GLuint boundTexture = ~0u;
   MaterialState lastMaterial{};
