@@ -67,11 +67,15 @@ bool SceneRenderer::Planes::Contains(eng::Vec3 c, float radius) const {
   return true;
 }
 
-bool SceneRenderer::Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const {
-  const eng::Vec3 c = eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1));
+SceneRenderer::Sphere SceneRenderer::WorldBounds(const MeshItem& item, const GpuMesh& gpu) {
   const float scale = std::max({glm::length(eng::Vec3(item.model[0])), glm::length(eng::Vec3(item.model[1])),
                                 glm::length(eng::Vec3(item.model[2]))});
-  return planes.Contains(c, gpu.BoundsRadius() * scale);
+  return {eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1)), gpu.BoundsRadius() * scale};
+}
+
+bool SceneRenderer::Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const {
+  const Sphere bounds = WorldBounds(item, gpu);
+  return planes.Contains(bounds.center, bounds.radius);
 }
 
 void SceneRenderer::ForgetBindings() {
@@ -121,11 +125,10 @@ void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lv
   gl::PolygonOffset(2.0f, 4.0f);
   depth.Use();
   depth.Set("uLightViewProjection", lvp);
-  const Planes planes = Frustum(lvp);
   for (const MeshItem& item : frame.meshes) {
     if (!item.castShadows || item.surface.blend != BlendMode::Opaque || !item.mesh) continue;
     const GpuMesh& gpu = cache.Mesh(item.mesh);
-    if (!Visible(item, gpu, planes)) continue;
+    if (!Visible(item, gpu, lightPlanes)) continue;
     depth.Set("uModel", item.model);
     gpu.Bind();
     gpu.DrawSubMesh(item.subMesh);
@@ -156,6 +159,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
     lightViewProjection = FitShadow(frame.views.back(), frame.light, quality);
+    lightPlanes = Frustum(lightViewProjection);
     DrawShadowPass(frame, lightViewProjection, quality);
   }
   if (!target.Ensure(w, h, quality.msaaSamples)) return;
@@ -199,21 +203,19 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
       continue;
     }
     if (item.surface.blend == BlendMode::Opaque) {
-      opaque.push_back(&item);
+      opaque.push_back({&item, LitKeyOf(item, gpu).Index()});
     } else {
-      const eng::Vec3 c = eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1));
-      transparent.push_back({0, glm::dot(c - view.position, view.forward), &item, nullptr});
+      transparent.push_back({0, glm::dot(WorldBounds(item, gpu).center - view.position, view.forward), &item, nullptr});
     }
   }
   for (const GeometryItem& g : view.geometry) {
     transparent.push_back({float(g.sortingOrder), glm::dot(g.sortPoint - view.position, view.forward), nullptr, &g});
   }
   // Fewer program, texture and buffer changes: group opaque draws by variant, texture, then mesh.
-  std::sort(opaque.begin(), opaque.end(), [this](const MeshItem* a, const MeshItem* b) {
-    const int ka = LitKeyOf(*a).Index(), kb = LitKeyOf(*b).Index();
-    if (ka != kb) return ka < kb;
-    if (a->surface.texture != b->surface.texture) return a->surface.texture < b->surface.texture;
-    return a->mesh < b->mesh;
+  std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.mesh->surface.texture != b.mesh->surface.texture) return a.mesh->surface.texture < b.mesh->surface.texture;
+    return a.mesh->mesh < b.mesh->mesh;
   });
   std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
     if (a.order != b.order) return a.order < b.order;
@@ -237,7 +239,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::BindSampler(0, repeatSampler);
   ForgetBindings();
   materialValid = false;
-  for (const MeshItem* item : opaque) DrawMesh(*item, cache.Mesh(item->mesh));
+  for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh));
   DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
@@ -253,9 +255,11 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::BindSampler(0, 0);
 }
 
-LitShaders::Key SceneRenderer::LitKeyOf(const MeshItem& item) const {
+LitShaders::Key SceneRenderer::LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const {
   const Surface& s = item.surface;
-  return {s.lit && item.receiveShadows ? shadowTaps : 0, s.lit, s.texture != nullptr, item.rim.a > 0};
+  // Outside the shadow map's box every lookup reads lit: such a mesh needs no taps.
+  const bool shadowed = s.lit && item.receiveShadows && shadowTaps > 0 && Visible(item, gpu, lightPlanes);
+  return {shadowed ? shadowTaps : 0, s.lit, s.texture != nullptr, item.rim.a > 0};
 }
 
 bool SceneRenderer::UseLit(const LitShaders::Key& key) {
@@ -280,7 +284,7 @@ bool SceneRenderer::UseLit(const LitShaders::Key& key) {
 }
 
 void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
-  if (!UseLit(LitKeyOf(item))) return;
+  if (!UseLit(LitKeyOf(item, gpu))) return;
   SetBlend(item.surface.blend);
   const Surface& s = item.surface;
   Shader& program = *currentLit;
@@ -312,7 +316,8 @@ void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
 
 void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight) {
   bool any = false;
-  for (const MeshItem* item : opaque) {
+  for (const Opaque& o : opaque) {
+    const MeshItem* item = o.mesh;
     if (item->rim.a <= 0) continue;
     if (!any) {
       outline.Use();

@@ -43,6 +43,14 @@ class SceneRenderer {
     eng::Vec4 p[6];
     bool Contains(eng::Vec3 center, float radius) const;
   };
+  struct Sphere {
+    eng::Vec3 center;
+    float radius;
+  };
+  struct Opaque {
+    const MeshItem* mesh;
+    int key;  ///< LitShaders::Key::Index
+  };
   struct MaterialState {
     eng::Color color, emission;
     eng::Vec4 uvTransform;
@@ -60,7 +68,7 @@ class SceneRenderer {
   void DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lightViewProjection, const QualityProfile& quality);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows, const QualityProfile& quality);
   /// The lit variant an opaque or transparent mesh draws with.
-  LitShaders::Key LitKeyOf(const MeshItem& item) const;
+  LitShaders::Key LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const;
   /// Makes the variant current, with this view's uniforms; false when it cannot be built.
   bool UseLit(const LitShaders::Key& key);
   void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
@@ -68,6 +76,7 @@ class SceneRenderer {
   void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
   void DrawGeometry(const GeometryItem& item);
   static Planes Frustum(const eng::Mat4& viewProjection);
+  static Sphere WorldBounds(const MeshItem& item, const GpuMesh& gpu);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
   void SetBlend(BlendMode mode);
   /// The next draw binds its mesh and texture again (another program or buffer was used).
@@ -81,7 +90,8 @@ class SceneRenderer {
   VertexArray stream;
   GLuint repeatSampler = 0, clampSampler = 0;
   eng::Mat4 lightViewProjection{1};
-  std::vector<const MeshItem*> opaque;
+  Planes lightPlanes;  ///< the shadow map's box, as planes
+  std::vector<Opaque> opaque;
   std::vector<Transparent> transparent;
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
