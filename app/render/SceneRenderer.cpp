@@ -203,7 +203,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
       continue;
     }
     if (item.surface.blend == BlendMode::Opaque) {
-      opaque.push_back({&item, LitKeyOf(item, gpu).Index()});
+      opaque.push_back({&item, LitKeyOf(item, gpu)});
     } else {
       transparent.push_back({0, glm::dot(WorldBounds(item, gpu).center - view.position, view.forward), &item, nullptr});
     }
@@ -213,7 +213,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   }
   // Fewer program, texture and buffer changes: group opaque draws by variant, texture, then mesh.
   std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
-    if (a.key != b.key) return a.key < b.key;
+    if (a.key.Index() != b.key.Index()) return a.key.Index() < b.key.Index();
     if (a.mesh->surface.texture != b.mesh->surface.texture) return a.mesh->surface.texture < b.mesh->surface.texture;
     return a.mesh->mesh < b.mesh->mesh;
   });
@@ -239,12 +239,13 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::BindSampler(0, repeatSampler);
   ForgetBindings();
   materialValid = false;
-  for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh));
+  for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh), o.key);
   DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
     if (t.mesh) {
-      DrawMesh(*t.mesh, cache.Mesh(t.mesh->mesh));
+      const GpuMesh& gpu = cache.Mesh(t.mesh->mesh);
+      DrawMesh(*t.mesh, gpu, LitKeyOf(*t.mesh, gpu));
     } else {
       currentLit = nullptr;
       color.Use();
@@ -283,8 +284,8 @@ bool SceneRenderer::UseLit(const LitShaders::Key& key) {
   return true;
 }
 
-void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
-  if (!UseLit(LitKeyOf(item, gpu))) return;
+void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu, const LitShaders::Key& key) {
+  if (!UseLit(key)) return;
   SetBlend(item.surface.blend);
   const Surface& s = item.surface;
   Shader& program = *currentLit;

@@ -49,7 +49,7 @@ class SceneRenderer {
   };
   struct Opaque {
     const MeshItem* mesh;
-    int key;  ///< LitShaders::Key::Index
+    LitShaders::Key key;
   };
   struct MaterialState {
     eng::Color color, emission;
@@ -71,7 +71,7 @@ class SceneRenderer {
   LitShaders::Key LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const;
   /// Makes the variant current, with this view's uniforms; false when it cannot be built.
   bool UseLit(const LitShaders::Key& key);
-  void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
+  void DrawMesh(const MeshItem& item, const GpuMesh& gpu, const LitShaders::Key& key);
   /// The highlight outline of the opaque meshes that have a rim colour.
   void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
   void DrawGeometry(const GeometryItem& item);
