@@ -12,9 +12,9 @@ void AdsFunction::OnCreate() {
 
 void AdsFunction::ShowBannerAd() {
   const auto* switches = AnalyticsManager::Switches();
-  if (!switches || !switches->showBannerAd) return;
+  if (switches && !switches->showBannerAd) return;
   AdsManager* ads = AdsManager::Instance.Get();
-  if (!ads) {
+  if (!switches || !ads) {
     eng::Log::Info("Banner ad not found...");
     return;
   }
@@ -23,9 +23,9 @@ void AdsFunction::ShowBannerAd() {
 
 void AdsFunction::ShowAd() {
   const auto* switches = AnalyticsManager::Switches();
-  if (!switches || !switches->showInterstitialAd) return;
+  if (switches && !switches->showInterstitialAd) return;
   AdsManager* ads = AdsManager::Instance.Get();
-  if (!ads || (ads->IsInterstitialAvailable() && !ads->ShowInterstitialAd())) {
+  if (!switches || !ads || (ads->IsInterstitialAvailable() && !ads->ShowInterstitialAd())) {
     eng::Log::Info("Interstisial ad not found...");
   }
 }
