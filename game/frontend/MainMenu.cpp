@@ -5,6 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Ads/AdsFunction.h"
+#include "game/Scripts/Ads/AdsManager.h"
+#include "game/Scripts/Ads/AnalyticsManager.h"
+#include "game/Scripts/Ads/DataConstants.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/SceneRefs.h"
@@ -87,10 +90,19 @@ void MainMenu::OpenLink(const std::string& link) {
   kit::LinkOpener::Open(link);
 }
 
-// The remote switches and the ad facade come with the ad services; until a scene carries them
-// both steps are skipped, each logged once.
 void MainMenu::OfferAppOpenAd() {
-  Vesk::RequireRef(*this, false, "MainMenu::OfferAppOpenAd", "AnalyticsManager.Instance");
+  const auto* analytics =
+      Vesk::NeedRef(*this, AnalyticsManager::Instance, "MainMenu::OfferAppOpenAd", "AnalyticsManager.Instance");
+  if (!analytics || !analytics->_GameData.showAppOpenAds) return;
+  if (DataConstants::isAppOpenDisplayed) return;
+  // Used up by the first menu entry of the process, whether or not an ad is ready.
+  DataConstants::isAppOpenDisplayed = true;
+  auto* ads = Vesk::NeedRef(*this, AdsManager::Instance, "MainMenu::OfferAppOpenAd", "AdsManager.Instance");
+  if (ads && ads->IsAppOpenAvailable()) ads->ShowAppOpenAd();
 }
 
-void MainMenu::HideBannerAd() { Vesk::RequireRef(*this, false, "MainMenu::HideBannerAd", "AdsManager.Instance"); }
+void MainMenu::HideBannerAd() {
+  if (auto* ads = Vesk::NeedRef(*this, AdsManager::Instance, "MainMenu::HideBannerAd", "AdsManager.Instance")) {
+    ads->HideBannerAd();
+  }
+}

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/Ads/AnalyticsManager.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/SceneRefs.h"
-#include "game/frontend/ConnectionCheck.h"
+#include "kits/services/ConnectivityCheck.h"
 
 namespace {
 constexpr std::string_view kWhere = "Splash";
@@ -20,12 +23,15 @@ void Splash::OnStart() { StartRoutine(CheckConnection()); }
 
 eng::Routine Splash::CheckConnection() {
   Vesk::ShowRef(*this, InternetPanel, true, kWhere, "InternetPanel");
-  // Owned by the routine's frame: stopping the routine releases a request in flight.
-  ConnectionCheck check;
   for (;;) {
-    check.Send(TestUrl, kRequestTimeout);
-    co_await eng::WaitUntil{[&check] { return check.Done(); }};
-    if (check.Online()) break;
+    // Owned by the routine's frame: stopping the routine releases a request in flight.
+    auto result = std::make_shared<std::optional<kit::HttpResult>>();
+    kit::ConnectivityCheck check(TestUrl);
+    check.Head(kRequestTimeout, [result](const kit::HttpResult& r) { *result = r; });
+    // A named wait: a temporary with a destructor inside co_await is miscompiled by GCC 12.
+    const eng::WaitUntil answered{[result] { return result->has_value(); }};
+    co_await answered;
+    if (kit::ConnectivityCheck::Reached((*result)->status)) break;
     co_await eng::WaitForSeconds{kRetryDelay};
   }
   Vesk::ShowRef(*this, InternetPanel, false, kWhere, "InternetPanel");
@@ -34,7 +40,11 @@ eng::Routine Splash::CheckConnection() {
 }
 
 void Splash::StartAnalyticsBoot() {
-  Vesk::RequireRef(*this, false, "Splash::StartAnalyticsBoot", "AnalyticsManager.Instance");
+  if (auto* analytics =
+          Vesk::NeedRef(*this, AnalyticsManager::Instance, "Splash::StartAnalyticsBoot", "AnalyticsManager.Instance")) {
+    // The gameplay scene may have started it already when it was the first scene.
+    if (!analytics->BootStarted()) analytics->BootStart();
+  }
 }
 
 void Splash::LoadMenu() { StartRoutine(LoadMainMenuAsync(Vesk::Data::SceneMainMenu)); }

@@ -7,14 +7,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "game/EngineTypes.h"
+#include "kits/services/ServiceSettings.h"
 
 /// The app's first scene: a connectivity gate that lets the player in only after a
 /// check succeeded, then the analytics boot and "MainMenu" loading behind a loading
 /// screen that lasts at least initialFakeLoadingDuration seconds.
 class Splash : public eng::Component {
  public:
-  /// The connectivity-check endpoint from the settings; empty: the local answer, online at once.
-  std::string TestUrl;
+  /// The connectivity-check endpoint, the services' setting by default; empty: the local answer, online at once.
+  std::string TestUrl = kit::ServiceSettings::Current().connectivityUrl;
   eng::Ref<eng::SceneObject> InternetPanel;
   eng::Ref<eng::SceneObject> loadingScreen;
   eng::Ref<eng::Text> loadingProgressText;
@@ -42,7 +43,7 @@ class Splash : public eng::Component {
 
  private:
   eng::Routine CheckConnection();
-  /// Starts the analytics and remote-configuration boot; without the manager it logs once and skips.
+  /// Starts the analytics and remote-configuration boot; a missing manager is logged once and skipped.
   void StartAnalyticsBoot();
   /// Shows the fake progress p (0..1) on the bar and the percent text.
   void ShowProgress(float p);

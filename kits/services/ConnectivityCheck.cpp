@@ -7,6 +7,10 @@
 
 namespace kit {
 
+ConnectivityCheck::ConnectivityCheck() : ConnectivityCheck(ServiceSettings::Current().connectivityUrl) {}
+
+ConnectivityCheck::ConnectivityCheck(std::string url) : url(std::move(url)) {}
+
 bool ConnectivityCheck::UsesNetwork() { return !ServiceSettings::Current().connectivityUrl.empty(); }
 
 void ConnectivityCheck::Head(float timeoutSeconds, HttpClient::Callback callback) {
@@ -18,7 +22,6 @@ void ConnectivityCheck::Get(float timeoutSeconds, HttpClient::Callback callback)
 }
 
 void ConnectivityCheck::Send(bool head, float timeoutSeconds, HttpClient::Callback callback) {
-  const std::string& url = ServiceSettings::Current().connectivityUrl;
   if (url.empty()) {
     // Dropped with this object, like the client's own results.
     std::weak_ptr<bool> alive = token;

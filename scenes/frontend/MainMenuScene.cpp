@@ -6,7 +6,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
-#include "game/Scripts/Ads/AdsFunction.h"
 #include "game/Scripts/Managers/SceneRefs.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/QualityManager.h"
@@ -17,6 +16,7 @@
 #include "scenes/WidgetKit.h"
 #include "scenes/frontend/FrontEndScenes.h"
 #include "scenes/frontend/ScreenParts.h"
+#include "scenes/services/AdServices.h"
 
 namespace scenes {
 
@@ -150,7 +150,9 @@ void LoadingPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 void BuildMainMenu(eng::World& world, eng::Scene&) {
   // Before the menu: its activation asks the audio object for the menu music.
   EnsureAudioManager(world);
-  world.CreateObject("AdsFunction")->AddComponent<AdsFunction>();
+  // Made by the splash already; here too so the menu also runs as the first scene.
+  MakeAdServices(world);
+  AddAdSceneParts(world);
   auto* canvas = TitleScreen(world, "MenuCanvas");
   auto* menu = canvas->AddComponent<MainMenu>();
   CoinBar(world, canvas, *menu);

@@ -4,7 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Scripts/Ads/AdsManager.h"
+#include "game/Scripts/Ads/AnalyticsManager.h"
+#include "game/Scripts/Ads/DataConstants.h"
 #include "game/Scripts/Managers/AudioManager.h"
+#include "kits/services/Services.h"
 #include "scenes/SceneRegistry.h"
 #include "tests/support/GameTest.h"
 
@@ -15,14 +19,11 @@ class FrontEndScenesTest : public test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     scenes::RegisterScenes(*world);
-    for (const char* missing : {"Splash::StartAnalyticsBoot: missing scene reference, AnalyticsManager.Instance",
-                                "MainMenu::OfferAppOpenAd: missing scene reference, AnalyticsManager.Instance",
-                                "MainMenu::HideBannerAd: missing scene reference, AdsManager.Instance"}) {
-      test::TestLog::ExpectError(missing);
-    }
   }
   void TearDown() override {
     Vesk::AudioManager::instance = nullptr;
+    DataConstants::isAppOpenDisplayed = false;
+    kit::Services::Reset();
     GameTest::TearDown();
   }
   void Press(const char* name) { ASSERT_TRUE(world->GetSystem<eng::UiSystem>()->PressWidget(name)) << name; }
@@ -33,9 +34,15 @@ class FrontEndScenesTest : public test::GameTest {
 TEST_F(FrontEndScenesTest, TheAppStartsAtTheSplashAndGoesOnThroughTheMenuWithOneAudioObject) {
   ASSERT_EQ(scenes::StartScene(), "Splash");
   world->LoadScene(scenes::StartScene());
+  world->RunFrames(3);
+  const auto* analytics = AnalyticsManager::Instance.Get();
+  ASSERT_NE(analytics, nullptr) << "the splash makes the ad side";
+  EXPECT_TRUE(analytics->BootStarted()) << "once the gate opened";
   world->RunSeconds(11);
   ASSERT_TRUE(Loaded("MainMenu"));
   EXPECT_EQ(AudioManagers(), 1u);
+  EXPECT_EQ(AnalyticsManager::Instance.Get(), analytics) << "kept across the load, not made again";
+  EXPECT_TRUE(AdsManager::Instance.IsValid());
   world->RunFrames(2);
   Press("CloseProfileButton");
   Press("PlayButton");

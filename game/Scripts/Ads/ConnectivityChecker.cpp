@@ -29,7 +29,7 @@ eng::Routine ConnectivityChecker::CheckInternetConnection() {
     co_await answered;
     const kit::HttpResult& r = **result;
     // No answer, or an HTTP error status: offline. Any other answer counts as online.
-    haveInternet = r.status != 0 && r.status < 400;
+    haveInternet = kit::ConnectivityCheck::Reached(r.status);
     if (auto* panel = InternetPanel.Get()) panel->SetActive(!haveInternet);
     request.reset();
   }

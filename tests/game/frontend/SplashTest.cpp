@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/Scripts/Ads/AnalyticsManager.h"
+#include "kits/services/Services.h"
 #include "tests/game/frontend/SplashRig.h"
 #include "tests/kits/services/LoopbackServer.h"
 #include "tests/support/GameTest.h"
@@ -214,6 +216,19 @@ TEST_F(GateTest, ErrorStatusesAndHangsKeepThePanelAndRetryFiveSecondsAfterEachFa
     }
     Reset();
   }
+}
+
+TEST_F(GateTest, TheAnalyticsBootStartsOnlyOnceTheGateHasOpened) {
+  auto* analytics = world->CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+  test::SplashRig rig(*world);
+  rig.splash->TestUrl = server.Url("/500");
+  ASSERT_TRUE(PumpUntilRequests(2, 12));
+  EXPECT_FALSE(analytics->BootStarted()) << "never while the gate is shut";
+  rig.splash->TestUrl = server.Url("/204");
+  ASSERT_TRUE(test::PumpUntil(*world, [&] { return rig.screen->activeSelf(); }, 12));
+  EXPECT_TRUE(analytics->BootStarted());
+  EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Error, kNoAnalytics), 0);
+  kit::Services::Reset();
 }
 
 TEST_F(GateTest, AClosedPortKeepsThePanel) {
