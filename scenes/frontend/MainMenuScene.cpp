@@ -150,9 +150,10 @@ void LoadingPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 void BuildMainMenu(eng::World& world, eng::Scene&) {
   // Before the menu: its activation asks the audio object for the menu music.
   EnsureAudioManager(world);
-  // Made by the splash already; here too so the menu also runs as the first scene.
+  // Made and started by the splash already; here too so the menu also runs as the first scene.
   MakeAdServices(world);
   AddAdSceneParts(world);
+  StartServicesBootOnce();
   auto* canvas = TitleScreen(world, "MenuCanvas");
   auto* menu = canvas->AddComponent<MainMenu>();
   CoinBar(world, canvas, *menu);
