@@ -24,7 +24,6 @@ class TimelineContoller : public eng::Component {
   void PlayTimelineDelay(int _delay);
   /// The director stops and the events give the scene back; while idle only the director stops.
   void StopTimeline();
-  bool IsPlaying() const { return playing; }
 
  private:
   bool playing = false;
