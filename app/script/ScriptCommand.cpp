@@ -49,6 +49,7 @@ const std::vector<Signature>& Signatures() {
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
+      {"expect-camera", ScriptVerb::ExpectCamera, {Arg::Name}, Text::None, "expect-camera OBJECT"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,
        "wait-until-exists OBJECT SECONDS"},
       {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
@@ -217,6 +218,7 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
+    case ScriptVerb::ExpectCamera:
       return true;
     default:
       return false;

@@ -29,6 +29,7 @@ enum class ScriptVerb {
   ExpectActive,
   ExpectExists,
   ExpectChildren,
+  ExpectCamera,
   WaitUntilExists,
   WaitUntil,
   WaitUpTo,

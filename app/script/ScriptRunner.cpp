@@ -259,6 +259,12 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       const float d = eng::Distance(o->transform()->position(), target->transform()->position());
       return d <= *ParseNumber(c.args[2]) ? std::string() : "found " + eng::FormatNumber(d) + " m apart";
     }
+    case ScriptVerb::ExpectCamera: {
+      const eng::Camera* main = eng::Camera::main();
+      if (!main) return "no main camera";
+      const std::string& on = main->gameObject()->name;
+      return on == subject ? std::string() : "found " + Quoted(on);
+    }
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectChildren: {
       eng::SceneObject* o = FindNamed(subject);

@@ -20,6 +20,7 @@
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/barbershop/StarterFurniture.h"
 #include "scenes/gameplay/GamePlayParts.h"
+#include "scenes/gameplay/StreetLife.h"
 
 namespace scenes {
 
@@ -65,7 +66,7 @@ kit::MinimapRoute* Route(eng::World& world, const TownParts& town, const ShopPar
   return route;
 }
 
-void Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts& town, const ShopParts& shop) {
+ActivityManger* Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts& town, const ShopParts& shop) {
   auto* bootstrap = world.CreateObject("ActivityManger")->AddComponent<ActivityManger>();
   bootstrap->environment = environment;
   bootstrap->spawnPoint = shop.playerSpawnPoint->transform();
@@ -75,6 +76,7 @@ void Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts
   for (auto* wall : shop.walls) bootstrap->walls.emplace_back(wall);
   bootstrap->wallpapers = shop.wallpapers;
   bootstrap->hydrent = town.hydrant;
+  return bootstrap;
 }
 
 }  // namespace
@@ -92,6 +94,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
   sounds::BuildSoundEffects(world);
+  BuildStreetTraffic(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
   if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
     barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
@@ -110,7 +113,8 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   hud.ui->GM = game;
 
   // Its creation step loads "Controller", which finds this scene's HUD through the game manager above.
-  Bootstrap(world, environment, town, shop);
+  ActivityManger* bootstrap = Bootstrap(world, environment, town, shop);
+  BuildFirstRun(world, *bootstrap, *player.virtualCamera->transform());
 }
 
 }  // namespace scenes
