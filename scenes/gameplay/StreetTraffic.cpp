@@ -11,9 +11,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/anim/Animator.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "game/Traffic/CarMover.h"
 #include "game/Traffic/CarTrigger.h"
 #include "game/Traffic/HumanTraffic.h"
@@ -129,25 +126,7 @@ HumanTraffic* PedestrianTemplate(eng::World& world, eng::SceneObject* holder, co
   eng::SceneObject* root = body.root;
   root->name = "Pedestrian" + look.name;
   root->layer = kPedestrian;
-  auto* animator = root->AddComponent<eng::Animator>();
-  animator->SetController(barbershop::customer::Controller());
-  auto* agent = root->AddComponent<eng::NavMeshAgent>();
-  agent->radius = 0.3f;
-  agent->height = 1.8f;
-  auto* rigidbody = root->AddComponent<eng::Rigidbody>();
-  rigidbody->SetUseGravity(false);
-  rigidbody->SetFreezeRotation(true);
-  // A trigger, as the customers' are: the walk moves it, nothing is pushed.
-  auto* collider = root->AddComponent<eng::CapsuleCollider>();
-  collider->SetCenter({0, 0.95f, 0});
-  collider->SetHeight(1.5f);
-  collider->SetRadius(0.25f);
-  collider->SetTrigger(true);
-  auto* walker = root->AddComponent<HumanTraffic>();
-  walker->m_Body = rigidbody;
-  walker->m_Anim = animator;
-  walker->m_Collider = collider;
-  walker->m_Agent = agent;
+  auto* walker = barbershop::customer::AddWalker<HumanTraffic>(root);
   walker->walkingSpeed = 1.6f;
   return walker;
 }

@@ -4,34 +4,21 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/Scripts/Managers/Data.h"
 #include "game/Traffic/CarMover.h"
 #include "game/Traffic/CarTrigger.h"
 #include "game/Traffic/HumanTraffic.h"
-#include "game/Traffic/TrafficManager.h"
-#include "scenes/SceneRegistry.h"
 #include "scenes/gameplay/StreetLife.h"
-#include "tests/support/GameTest.h"
+#include "tests/scenes/TrafficSceneTest.h"
 
 namespace {
 
 using scenes::gameplay::kTownEdge;
 
-class StreetLifeSceneTest : public test::GameTest {
+class StreetLifeSceneTest : public test::TrafficSceneTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    scenes::RegisterScenes(*world);
-    Vesk::Data::SaveData("TutorailOnce", 5);
-    ASSERT_TRUE(world->LoadScene(Vesk::Data::SceneGamePlay));
-    auto* object = world->FindObject("TrafficManager");
-    ASSERT_NE(object, nullptr);
-    traffic = object->GetComponent<TrafficManager>();
-  }
   /// Whether the coordinate lies on a lane: 2.5 m either side of a street's centre line.
   static bool OnLane(float v) {
     for (float street : {-60.0f, -20.0f, 20.0f, 60.0f}) {
@@ -39,7 +26,6 @@ class StreetLifeSceneTest : public test::GameTest {
     }
     return false;
   }
-  TrafficManager* traffic = nullptr;
 };
 
 TEST_F(StreetLifeSceneTest, TemplatesWaitUnderAnInactiveRootAndSpawningIsOn) {

@@ -12,12 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSystem.h"
-#include "game/Scripts/Managers/Data.h"
 #include "game/Traffic/CarMover.h"
 #include "game/Traffic/HumanTraffic.h"
-#include "game/Traffic/TrafficManager.h"
-#include "scenes/SceneRegistry.h"
-#include "tests/support/GameTest.h"
+#include "tests/scenes/TrafficSceneTest.h"
 
 namespace {
 
@@ -37,15 +34,11 @@ int SubtreeSize(const eng::Transform& t) {
   return n;
 }
 
-class TrafficSoakTest : public test::GameTest {
+class TrafficSoakTest : public test::TrafficSceneTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    scenes::RegisterScenes(*world);
-    Vesk::Data::SaveData("TutorailOnce", 5);
-    ASSERT_TRUE(world->LoadScene(Vesk::Data::SceneGamePlay));
+    TrafficSceneTest::SetUp();
     world->RunFrames(1);
-    traffic = world->FindObject("TrafficManager")->GetComponent<TrafficManager>();
     nav = world->GetSystem<eng::NavMeshSystem>();
   }
   int TrafficObjects() const {
@@ -105,7 +98,6 @@ class TrafficSoakTest : public test::GameTest {
     return true;
   }
 
-  TrafficManager* traffic = nullptr;
   eng::NavMeshSystem* nav = nullptr;
   std::vector<Seen> seen;
   int maxCars = 0, maxWalkers = 0, spawnedCars = 0, spawnedWalkers = 0;
