@@ -65,10 +65,11 @@ eng::AudioClipPtr ArrivalChime() {
   return eng::AudioSynth::Melody({"ArrivalChime", 100, {voice}});
 }
 
-/// A sign over the street in front of the shop, shown during the fly-in.
+/// A sign over the street west of the shop, turned towards the fly-in, shown during it.
 eng::SceneObject* WelcomeSign(eng::World& world, eng::SceneObject* parent) {
-  auto* sign = Child(world, "WelcomeSign", parent, {-4.25f, 5.5f, -20});
-  BoxObject(world, "Board", sign, {0, 0, 0}, {7, 1.2f, 0.15f}, Lit({0.1f, 0.35f, 0.4f}), Body::None);
+  auto* sign = Child(world, "WelcomeSign", parent, {-13, 6.5f, -20});
+  sign->transform()->SetEulerAngles({0, 35, 0});
+  BoxObject(world, "Board", sign, {0, 0, 0}, {7, 1.2f, 0.15f}, Lit({0.8f, 0.22f, 0.18f}), Body::None);
   BoxObject(world, "Light", sign, {0, 0, -0.09f}, {6.4f, 0.2f, 0.02f}, Glowing({1, 0.9f, 0.6f}), Body::None);
   for (float side : {-3.3f, 3.3f}) {
     BoxObject(world, "Rope", sign, {side, 2.5f, 0}, {0.04f, 4, 0.04f}, Lit({0.2f, 0.2f, 0.2f}), Body::None);

@@ -16,8 +16,9 @@ inline constexpr int kCarSensor = 21;   ///< "CarSensor": the front triggers; se
 inline constexpr int kPedestrian = 22;  ///< "Pedestrian": walkers of the street, passed through by cars
 }  // namespace trafficlayers
 
-/// Cars appear and end their routes this far from the town's middle, inside its ground.
-inline constexpr float kTownEdge = 67;
+/// Cars appear and end their routes this far from the town's middle along their street: a car
+/// (4.6 m long at most) stays clear of the town's 70 m half-width, and of any edge within 3 m of it.
+inline constexpr float kCarRouteEnd = 66;
 
 /// Car and pedestrian templates under an inactive root, the routes, the pedestrians'
 /// points on the sidewalks and the manager that spawns them, with spawning on.

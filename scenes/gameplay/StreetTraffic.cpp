@@ -134,7 +134,7 @@ HumanTraffic* PedestrianTemplate(eng::World& world, eng::SceneObject* holder, co
 /// Right-hand routes from edge to edge. A turn's corner point lies 3 m short of the lane it
 /// turns into, so that the car's swing ends in that lane; points are tens of metres apart.
 std::vector<std::vector<eng::Vec3>> CarRoutes() {
-  const float e = kTownEdge;
+  const float e = kCarRouteEnd;
   return {
       {{-e, 0, -20 - kLane}, {e, 0, -20 - kLane}},                         // east in front of the shop
       {{e, 0, -20 + kLane}, {-e, 0, -20 + kLane}},                         // west in front of the shop

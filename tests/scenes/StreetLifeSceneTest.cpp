@@ -15,7 +15,7 @@
 
 namespace {
 
-using scenes::gameplay::kTownEdge;
+using scenes::gameplay::kCarRouteEnd;
 
 class StreetLifeSceneTest : public test::TrafficSceneTest {
  protected:
@@ -61,7 +61,7 @@ TEST_F(StreetLifeSceneTest, CarRoutesRunOnLanesFromEdgeToEdgeWithPointsFarApart)
     ASSERT_GE(route.size(), 2u) << "route " << r;
     for (size_t i = 0; i < route.size(); ++i) {
       const eng::Vec3 p = route[i]->position();
-      EXPECT_LE(std::max(std::abs(p.x), std::abs(p.z)), kTownEdge + 0.01f) << "route " << r << " point " << i;
+      EXPECT_LE(std::max(std::abs(p.x), std::abs(p.z)), kCarRouteEnd + 0.01f) << "route " << r << " point " << i;
       if (i == 0) continue;
       const eng::Vec3 q = route[i - 1]->position();
       EXPECT_GE(eng::Distance(p, q), 10.0f) << "route " << r << " point " << i;
@@ -70,7 +70,7 @@ TEST_F(StreetLifeSceneTest, CarRoutesRunOnLanesFromEdgeToEdgeWithPointsFarApart)
     }
     for (const eng::Transform* end : {route.front().Get(), route.back().Get()}) {
       const eng::Vec3 p = end->position();
-      EXPECT_NEAR(std::max(std::abs(p.x), std::abs(p.z)), kTownEdge, 0.01f) << "route " << r << " ends inside";
+      EXPECT_NEAR(std::max(std::abs(p.x), std::abs(p.z)), kCarRouteEnd, 0.01f) << "route " << r << " ends inside";
     }
   }
 }

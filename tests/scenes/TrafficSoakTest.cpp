@@ -81,6 +81,12 @@ class TrafficSoakTest : public test::TrafficSceneTest {
       ADD_FAILURE() << c->gameObject()->name << " alive " << now - it->born << " s";
       return false;
     }
+    // Cars keep to the town's ground, inside its edges; pedestrians to its walkable ground.
+    const eng::Vec3 at = c->transform()->position();
+    if (std::max(std::abs(at.x), std::abs(at.z)) > 68 || std::abs(at.y) > 0.3f) {
+      ADD_FAILURE() << c->gameObject()->name << " at " << at.x << ", " << at.y << ", " << at.z;
+      return false;
+    }
     // A route turns at most once after the first swing: a car past a full turn circles a point.
     if (dynamic_cast<CarMover*>(c) && it->turned > 450) {
       ADD_FAILURE() << c->gameObject()->name << " turned " << it->turned << " degrees at "
