@@ -50,10 +50,15 @@ TEST_F(CarMoverTest, SpawnsAtItsFirstPointTurnsTowardsTheNextAndGoesAtTheEnd) {
   EXPECT_GT(car->transform()->forward().x, 0.7f);
 
   eng::Ref<CarMover> ref(car);
-  const float took = StepUntil(10, [&] { return manager->currentTraffic == 0; });
+  eng::Vec3 last{0};
+  const float took = StepUntil(10, [&] {
+    if (ref.IsValid()) last = ref->transform()->position();
+    return manager->currentTraffic == 0;
+  });
   EXPECT_LT(took, 4.0f);
-  EXPECT_NEAR(eng::Distance(car->transform()->position(), {20, 0, 0}), 1.0f, 0.25f);
+  // Gone in the step that found it within 1 m of its last point.
   EXPECT_FALSE(ref.IsValid());
+  EXPECT_LT(eng::Distance(last, {20, 0, 0}), 1.0f);
 }
 
 TEST_F(CarMoverTest, FreesItsSlotOnceAtTheEndOfItsRouteOrOfItsLifetime) {
