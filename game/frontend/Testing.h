@@ -17,6 +17,3 @@ class Testing : public eng::Component {
   eng::Ray ray;
   long pressFrame = -1;
 };
-
-/// A component with nothing to do when created or in any frame.
-class UnusedTesting : public eng::Component {};

@@ -4,7 +4,6 @@ class Transform;
 class World;
 }  // namespace eng
 class ActivityManger;
-class TrafficManager;
 
 // The street life of the "GamePlay" scene: traffic, the first-run cut-scene and the tutorial.
 namespace scenes::gameplay {
@@ -22,7 +21,7 @@ inline constexpr float kCarRouteEnd = 66;
 
 /// Car and pedestrian templates under an inactive root, the routes, the pedestrians'
 /// points on the sidewalks and the manager that spawns them, with spawning on.
-TrafficManager* BuildStreetTraffic(eng::World& world);
+void BuildStreetTraffic(eng::World& world);
 
 /// The arrival cut-scene with its camera, content and sound, and the tutorial panel. The
 /// bootstrap's onceEvent plays the cut-scene on a first run, ending at the player's eyes; its

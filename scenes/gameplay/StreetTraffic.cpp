@@ -160,7 +160,7 @@ eng::Transform* Point(eng::World& world, std::string name, eng::SceneObject* par
 
 }  // namespace
 
-TrafficManager* BuildStreetTraffic(eng::World& world) {
+void BuildStreetTraffic(eng::World& world) {
   SetUpLayers();
   auto* root = world.CreateObject("StreetTraffic");
   auto* templates = Child(world, "TrafficTemplates", root);
@@ -201,7 +201,6 @@ TrafficManager* BuildStreetTraffic(eng::World& world) {
   manager->spawnParent = Child(world, "Pedestrians", root)->transform();
   manager->startTrafficSpawn = true;
   manager->startPublicSpawn = true;
-  return manager;
 }
 
 }  // namespace scenes::gameplay

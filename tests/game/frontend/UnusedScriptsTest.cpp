@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/frontend/MouseDragRotate.h"
 #include "game/frontend/Testing.h"
+#include "game/frontend/UnusedTesting.h"
 #include "game/townjobs/ElectricPlugs.h"
 #include "tests/game/GameplayTest.h"
 
@@ -75,6 +76,13 @@ TEST_F(TestingProbeTest, MouseDragRotateTurnsOnlyWhenItsStepIsCalled) {
   Step();
   drag->Update1();
   EXPECT_NEAR(turned->transform()->eulerAngles().y, 20.0f, 1e-3f);
+}
+
+TEST_F(TestingProbeTest, UnusedTestingTakesNoStep) {
+  auto* idle = Object("Idle")->AddComponent<UnusedTesting>();
+  Step();
+  EXPECT_EQ(idle->StepMask(), 0u);
+  EXPECT_TRUE(idle->HasStarted());
 }
 
 }  // namespace
