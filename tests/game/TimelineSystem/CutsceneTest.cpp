@@ -55,19 +55,11 @@ struct Cutscene {
   }
 };
 
-class CutsceneTest : public test::GameTest {
+class CutsceneTest : public test::HudTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    rig = std::make_unique<HudRig>(*world);
-    rig->Load();
-    world->RunFrames(1);
-  }
   /// Whole frames of 1/60 s up to the given number of seconds from now.
   void Run(double seconds) { world->RunFrames(int(seconds * 60 + 0.5)); }
   bool Controls() const { return HudRig::Shown(rig->ui->contollerCnvs); }
-
-  std::unique_ptr<HudRig> rig;
 };
 
 TEST_F(CutsceneTest, PlaysAllButTheLastHalfSecondAndGivesTheControlsBack) {

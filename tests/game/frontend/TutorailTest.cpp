@@ -17,12 +17,10 @@ namespace {
 using test::HudRig;
 using Vesk::Data;
 
-class TutorailTest : public test::GameTest {
+class TutorailTest : public test::HudTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    rig = std::make_unique<HudRig>(*world);
-    rig->Load();
+    HudTest::SetUp();
     auto* sounds = world->CreateObject("SoundEffects")->AddComponent<Vesk::SoundEffects>();
     sounds->audioSource = world->CreateObject("Effects")->AddComponent<eng::AudioSource>();
     sounds->pickup = eng::AudioSynth::Tone({.name = "pickup", .duration = 0.5f});
@@ -39,7 +37,6 @@ class TutorailTest : public test::GameTest {
   bool Controls() const { return HudRig::Shown(rig->ui->contollerCnvs); }
   int Voices() const { return world->GetSystem<eng::AudioSystem>()->mixer().PlayingVoiceCount(); }
 
-  std::unique_ptr<HudRig> rig;
   eng::SceneObject* panel = nullptr;
   Tutorail* tutorial = nullptr;
 };
