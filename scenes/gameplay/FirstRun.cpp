@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/ActivityManger.h"
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/TimelineSystem/TimelineContoller.h"
@@ -33,18 +34,22 @@ constexpr const char* kHowToPlay =
     "and couches. Use the head of a seated customer to cut the hair.\n"
     "The phone rings with jobs around town; cars stop for you, mind the street.";
 
-/// The tutorial's panel over everything, hidden; its button resumes the game and ends the tutorial.
+/// The tutorial's panel over everything, hidden: a shade over the whole screen (so that nothing
+/// under it takes a press) holding the text and the button that resumes the game and ends the tutorial.
 Tutorail* Tutorial(eng::World& world) {
   auto* canvas = world.CreateObject("TutorialCanvas");
   canvas->AddComponent<eng::Canvas>()->sortOrder = 30;
-  auto* panel = UiObject(world, "TutorialPanel", canvas, {0, 0}, {860, 440}, kCentre);
-  AddImage(panel, {0.08f, 0.1f, 0.14f, 0.94f});
-  AddText(UiObject(world, "Title", panel, {0, -14}, {800, 44}, kTopCentre), "Welcome to Fade Street", 32,
+  auto* panel = UiObject(world, "TutorialPanel", canvas, {0, 0}, {0, 0});
+  panel->GetComponent<eng::UiRect>()->Stretch();
+  AddImage(panel, {0, 0, 0, 0.35f});
+  auto* box = UiObject(world, "TutorialBox", panel, {0, 0}, {860, 440}, kCentre);
+  AddImage(box, {0.08f, 0.1f, 0.14f, 0.94f});
+  AddText(UiObject(world, "Title", box, {0, -14}, {800, 44}, kTopCentre), "Welcome to Fade Street", 32,
           eng::Colors::White);
-  AddText(UiObject(world, "Text", panel, {0, 10}, {800, 260}, kCentre), kHowToPlay, 21, eng::Colors::White,
+  AddText(UiObject(world, "Text", box, {0, 10}, {800, 260}, kCentre), kHowToPlay, 21, eng::Colors::White,
           eng::TextAlignment::MiddleLeft);
   eng::Button* done =
-      AddButton(world, "TutorialDoneButton", panel, {0, 26}, {220, 64}, {0.2f, 0.65f, 0.3f}, "Got it", kBottomCentre);
+      AddButton(world, "TutorialDoneButton", box, {0, 26}, {220, 64}, {0.2f, 0.65f, 0.3f}, "Got it", kBottomCentre);
   panel->SetActive(false);
 
   auto* tutorial = world.CreateObject("Tutorail")->AddComponent<Tutorail>();
