@@ -25,7 +25,9 @@ class TimelineDirector final : public eng::Component {
   /// poses and activations stay as last evaluated. Nothing when it does not play.
   void Stop();
 
+  /// Moves the playhead by the frame's scaled delta time and evaluates the tracks.
   void OnFrame() override;
+  /// A director disabled or deactivated stops its playback.
   void OnDisable() override { Stop(); }
 
  private:
