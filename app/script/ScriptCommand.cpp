@@ -53,6 +53,9 @@ const std::vector<Signature>& Signatures() {
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
       {"expect-camera", ScriptVerb::ExpectCamera, {Arg::Name}, Text::None, "expect-camera OBJECT"},
+      {"expect-pointer", ScriptVerb::ExpectPointer, {Arg::Name, Arg::Bool}, Text::None,
+       "expect-pointer OBJECT true|false"},
+      {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,
        "wait-until-exists OBJECT SECONDS"},
       {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
@@ -183,6 +186,7 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, std::string& error
     c.args.push_back(std::move(word));
   }
   c.text = std::string(Trim(rest));
+  if (c.text.size() >= 2 && c.text.front() == '"' && c.text.back() == '"') c.text = c.text.substr(1, c.text.size() - 2);
   if ((sig->text == Text::None && !c.text.empty()) || (sig->text == Text::Required && c.text.empty())) {
     error = std::string("usage: ") + sig->usage;
     return std::nullopt;
@@ -224,6 +228,8 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
     case ScriptVerb::ExpectCamera:
+    case ScriptVerb::ExpectPointer:
+    case ScriptVerb::ExpectRoute:
       return true;
     default:
       return false;

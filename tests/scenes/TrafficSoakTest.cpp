@@ -110,11 +110,12 @@ class TrafficSoakTest : public test::TrafficSceneTest {
 };
 
 TEST_F(TrafficSoakTest, TenMinutesOfTrafficStayWithinTheLimitsAndLeaveNothingBehind) {
-  ASSERT_TRUE(Run(5));
+  // The baseline once the town's garbage is all out (a piece every 2 s): what stays without traffic.
+  ASSERT_TRUE(Run(60));
   const size_t baseObjects = world->ObjectCount() - size_t(TrafficObjects());
   const int baseAgents = nav->AgentCount() - int(world->FindComponents<HumanTraffic>().size());
 
-  ASSERT_TRUE(Run(115));
+  ASSERT_TRUE(Run(60));
   // The player steps onto the lane 4.5 m in front of a car that drives: it stops, and the horn sounds within 5 s.
   CarMover* car = nullptr;
   for (int tries = 0; tries < 600 && !car; ++tries) {
