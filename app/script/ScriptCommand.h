@@ -38,6 +38,7 @@ enum class ScriptVerb {
   WaitUntil,
   WaitUpTo,
   Screenshot,
+  Window,
   Log,
 };
 
