@@ -1,4 +1,6 @@
 #pragma once
+#include "scenes/gameplay/GamePlayScene.h"
+
 namespace eng {
 class Transform;
 class World;
@@ -16,8 +18,8 @@ inline constexpr int kPedestrian = 22;  ///< "Pedestrian": walkers of the street
 }  // namespace trafficlayers
 
 /// Cars appear and end their routes this far from the town's middle along their street: a car
-/// (4.6 m long at most) stays clear of the town's 70 m half-width, and of any edge within 3 m of it.
-inline constexpr float kCarRouteEnd = 66;
+/// (4.6 m long at most) turning at its spawn point stays clear of the town's edge walls.
+inline constexpr float kCarRouteEnd = kTownEdge - 3;
 
 /// Car and pedestrian templates under an inactive root, the routes, the pedestrians'
 /// points on the sidewalks and the manager that spawns them, with spawning on.
