@@ -19,6 +19,7 @@
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/barbershop/StarterFurniture.h"
+#include "scenes/gameplay/ComputerStore.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
 namespace scenes {
@@ -93,6 +94,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const HudParts hud = BuildHud(world);
   sounds::BuildSoundEffects(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
+  BuildComputerStore(world, {shop.root, shop.wallpapers, &barberShop.furniture});
   if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
     barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
   }

@@ -1,0 +1,21 @@
+#include "game/StoreSystem/SubItemBar.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+template <class T>
+void Show(const eng::Ref<T>& widget, bool shown) {
+  if (T* w = widget.Get()) w->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void SubItemBar::ShowPrice(int price) {
+  Show(priceTxt, price > 0);
+  Show(buyButton, price > 0);
+  Show(purchasedBTN, price == 0);
+  Show(watchVideoBTN, price < 0);
+}
