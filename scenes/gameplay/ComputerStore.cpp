@@ -30,7 +30,7 @@ constexpr eng::Color kBlue{0.2f, 0.45f, 0.85f};
 constexpr eng::Color kGreen{0.2f, 0.65f, 0.3f};
 constexpr eng::Color kRed{0.8f, 0.25f, 0.2f};
 constexpr eng::Color kGrey{0.4f, 0.42f, 0.45f};
-constexpr float kListHeight = 340;
+constexpr float kListHeight = 344;  // four rows
 constexpr float kRowHeight = 80;
 
 // The catalogue, in ItemTypes order. The first chair costs less than a new player's coins.
@@ -118,7 +118,7 @@ SubItemBar* RowTemplate(eng::World& world, eng::SceneObject* holder) {
 
 /// The item list: a viewport whose content holds the rows, with its scrollbar on the right.
 void ItemList(eng::World& world, eng::SceneObject* itemPanel, E_Commerce& store) {
-  auto* viewport = UiObject(world, "Viewport", itemPanel, {10, 10}, {540, kListHeight}, kBottomLeft);
+  auto* viewport = UiObject(world, "Viewport", itemPanel, {10, 10}, {580, kListHeight}, kBottomLeft);
   auto* content = UiObject(world, "ItemList", viewport, {0, 0}, {0, 0});
   content->GetComponent<eng::UiRect>()->Stretch();
   auto* area = Box(world, "Scrollbar", itemPanel, {-10, 10}, {20, kListHeight}, kBottomRight, kInset);
@@ -194,10 +194,15 @@ ComputerStoreParts BuildComputerStore(eng::World& world, const ComputerStoreSite
   }
   eng::SceneObject* desk = deskPoint->gameObject();
 
-  // Under the HUD (sort order 10), so that purchase messages show over the screen.
+  // Over the HUD (sort order 10): a clear backdrop takes every press off the HUD, and the window
+  // hides the action button and crosshair of the look ray, which still finds the computer.
+  // The HUD's messages above the window stay in sight.
   auto* canvas = world.CreateObject("ComputerCanvas");
-  canvas->AddComponent<eng::Canvas>()->sortOrder = 5;
-  auto* window = Box(world, "ComputerWindow", canvas, {0, 20}, {860, 490}, kBottomCentre, kWindow);
+  canvas->AddComponent<eng::Canvas>()->sortOrder = 20;
+  auto* backdrop = UiObject(world, "ComputerBackdrop", canvas, {0, 0}, {0, 0});
+  backdrop->GetComponent<eng::UiRect>()->Stretch();
+  AddImage(backdrop, {0, 0, 0, 0.01f});
+  auto* window = Box(world, "ComputerWindow", canvas, {0, 20}, {900, 490}, kBottomCentre, kWindow);
   Label(world, window, "ComputerTitle", "Store", {16, -8}, {300, 44}, 30, kTopLeft, eng::TextAlignment::MiddleLeft);
 
   auto* computer = desk->AddComponent<ComputerSystem>();
@@ -225,7 +230,7 @@ ComputerStoreParts BuildComputerStore(eng::World& world, const ComputerStoreSite
   store->items = Catalogue(site);
   for (int k = 0; k < 4; ++k) store->items[size_t(k)].button = Tab(world, home, ItemTypes(k), k);
 
-  auto* itemPanel = Box(world, "ItemPanel", window, {-16, 16}, {592, 410}, kBottomRight, kInset);
+  auto* itemPanel = Box(world, "ItemPanel", window, {-16, 16}, {632, 410}, kBottomRight, kInset);
   store->tileTxt = Label(world, itemPanel, "ItemTitle", "", {0, -6}, {560, 44}, 26, kTopCentre);
   ItemList(world, itemPanel, *store);
   store->itemPanel = itemPanel;
