@@ -26,7 +26,7 @@ void ScrollList::Layout() {
   if (bar) bar->SetSize(total > 0 ? std::min(1.0f, viewportHeight / total) : 1);
   const float offset = bar ? (1 - bar->value()) * overflow : 0;
 
-  float top = -offset;  // the top edge of the next row, from the viewport's top, y up
+  float top = offset;  // the top edge of the next row below the viewport's top (y up): scrolled rows move up
   for (UiRect* row : rows) {
     row->anchorMin.y = row->anchorMax.y = 1;
     row->pivot.y = 1;
