@@ -152,24 +152,6 @@ bool UiSystem::IsPointerOverUi() const { return IsPointerOverUi(Input::mousePosi
 
 bool UiSystem::IsPointerOverUi(Vec2 screen) const { return HitTest(screen).any; }
 
-namespace {
-
-// "A/B/C": an object named C whose parent is named B, whose parent is named A.
-bool MatchesPath(const SceneObject& object, std::string_view path) {
-  const SceneObject* o = &object;
-  while (true) {
-    const size_t slash = path.rfind('/');
-    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (!o || o->name != last) return false;
-    if (slash == std::string_view::npos) return true;
-    path = path.substr(0, slash);
-    Transform* parent = o->transform()->parent();
-    o = parent ? parent->gameObject() : nullptr;
-  }
-}
-
-}  // namespace
-
 SceneObject* UiSystem::FindWidget(std::string_view name) const {
   for (const Node& n : CollectNodes()) {
     if (MatchesPath(*n.object, name)) return n.object;
