@@ -62,7 +62,7 @@ void ComputerSystem::CompStatus(bool _status) {
   if (_status) {
     if (auto* store = e_Commerce.Get()) store->OnStart();
   }
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(_status ? sounds->upgrade : sounds->pickup);
+  Vesk::SoundEffects::PlayEffect(_status ? &Vesk::SoundEffects::upgrade : &Vesk::SoundEffects::pickup);
 }
 
 void ComputerSystem::UpdateCoin() {

@@ -32,17 +32,10 @@ constexpr eng::Color kWhite{1, 1, 1, 1};
 // Pieces delivered again at a scene start stand this far apart along the delivery point's x axis.
 constexpr float kRedeliverySpacing = 1.3f;
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
+constexpr auto PlayEffect = &Vesk::SoundEffects::PlayEffect;
 
-template <class T>
-void SetShown(const eng::Ref<T>& widget, bool shown) {
-  if constexpr (std::is_same_v<T, eng::SceneObject>) {
-    if (auto* o = widget.Get()) o->SetActive(shown);
-  } else {
-    if (T* w = widget.Get()) w->gameObject()->SetActive(shown);
-  }
+void SetShown(const eng::Ref<eng::SceneObject>& panel, bool shown) {
+  if (eng::SceneObject* o = panel.Get()) o->SetActive(shown);
 }
 
 }  // namespace
@@ -287,7 +280,5 @@ void E_Commerce::WallPaperFunc(ItemTypes _itemType, int _index, bool _effect) {
 void E_Commerce::SelectedWallpaperButtons(ItemTypes _itemType, SubItemBar* currentSubItembar, int _x) {
   if (_itemType != ItemTypes::Wallpapers || !currentSubItembar) return;
   const bool applied = _x == Data::LoadData(Data::currentWallpaper);
-  SetShown(currentSubItembar->buyButton, false);
-  SetShown(currentSubItembar->purchasedBTN, applied);
-  SetShown(currentSubItembar->watchVideoBTN, !applied);
+  currentSubItembar->ShowButtons(false, applied, !applied);
 }

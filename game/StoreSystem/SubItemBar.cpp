@@ -15,7 +15,11 @@ void Show(const eng::Ref<T>& widget, bool shown) {
 
 void SubItemBar::ShowPrice(int price) {
   Show(priceTxt, price > 0);
-  Show(buyButton, price > 0);
-  Show(purchasedBTN, price == 0);
-  Show(watchVideoBTN, price < 0);
+  ShowButtons(price > 0, price == 0, price < 0);
+}
+
+void SubItemBar::ShowButtons(bool buy, bool purchased, bool watchVideo) {
+  Show(buyButton, buy);
+  Show(purchasedBTN, purchased);
+  Show(watchVideoBTN, watchVideo);
 }

@@ -15,4 +15,6 @@ class SubItemBar : public eng::Component {
   /// Shows the price and the buy button for a coin price, the owned mark for 0,
   /// the video button for a video price.
   void ShowPrice(int price);
+  /// Shows or hides the three buttons.
+  void ShowButtons(bool buy, bool purchased, bool watchVideo);
 };

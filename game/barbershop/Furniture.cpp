@@ -22,9 +22,7 @@ using Vesk::RequireRef;
 
 namespace {
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
+constexpr auto PlayEffect = &Vesk::SoundEffects::PlayEffect;
 
 }  // namespace
 

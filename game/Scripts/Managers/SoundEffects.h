@@ -28,6 +28,8 @@ class SoundEffects : public eng::Component {
   void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
   static void PlaySound(eng::AudioSource* _sourse, const std::shared_ptr<eng::AudioClip>& clip);
   static void PlaySound(eng::AudioSource* _sourse, const std::shared_ptr<eng::AudioClip>& clip, float _vol);
+  /// Plays one of the instance's clips, such as &SoundEffects::pickup; nothing without an instance.
+  static void PlayEffect(std::shared_ptr<eng::AudioClip> SoundEffects::*clip);
 };
 
 }  // namespace Vesk

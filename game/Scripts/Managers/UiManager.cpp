@@ -32,9 +32,7 @@ namespace {
 
 std::string Indexed(std::string_view list, int i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> SoundEffects::*clip) {
-  if (auto* effects = SoundEffects::instance.Get()) effects->PlaySound(effects->*clip);
-}
+constexpr auto PlayEffect = &SoundEffects::PlayEffect;
 
 }  // namespace
 
