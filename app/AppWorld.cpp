@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PrefStore.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/runtime/EngineSystems.h"
 #include "scenes/SceneRegistry.h"
 
@@ -15,6 +16,7 @@ void OpenDataFolder(const AppOptions& options) {
 
 void PrepareWorld(eng::World& world) {
   eng::InstallEngineSystems(world);
+  world.GetSystem<eng::NavMeshSystem>()->cacheFolder = eng::DataFolder::Path() / "navmesh";
   scenes::RegisterScenes(world);
 }
 

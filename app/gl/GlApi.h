@@ -32,7 +32,6 @@
   X(TEXIMAGE2D, TexImage2D)                                                                                       \
   X(TEXPARAMETERI, TexParameteri)                                                                                 \
   X(ACTIVETEXTURE, ActiveTexture)                                                                                 \
-  X(GENERATEMIPMAP, GenerateMipmap)                                                                               \
   X(GENBUFFERS, GenBuffers)                                                                                       \
   X(DELETEBUFFERS, DeleteBuffers)                                                                                 \
   X(BINDBUFFER, BindBuffer)                                                                                       \

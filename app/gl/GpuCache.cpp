@@ -1,5 +1,9 @@
 #include "app/gl/GpuCache.h"
 
+#include <vector>
+
+#include "app/gl/MipChain.h"
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -17,7 +21,13 @@ void UploadPixels(GLuint name, int width, int height, const uint8_t* pixels) {
   gl::BindTexture(GL_TEXTURE_2D, name);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  gl::GenerateMipmap(GL_TEXTURE_2D);
+  const std::vector<MipLevel> below = MipChainBelow(width, height, pixels);
+  for (size_t i = 0; i < below.size(); ++i) {
+    const MipLevel& m = below[i];
+    gl::TexImage2D(GL_TEXTURE_2D, GLint(i + 1), GL_RGBA8, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   m.pixels.data());
+  }
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(below.size()));
   // Clamped by default so that sprites do not bleed at their edges; meshes draw through a repeating sampler.
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

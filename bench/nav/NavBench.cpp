@@ -3,7 +3,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSystem.h"
 
@@ -71,6 +77,7 @@ void BM_BuildTownMesh(benchmark::State& state) {
   auto* nav = world.AddSystem<eng::NavMeshSystem>();
   int boxes = BuildTown(world);
   for (auto _ : state) {
+    eng::NavMeshCache::ClearMemory();
     benchmark::DoNotOptimize(nav->Build());
   }
   state.counters["boxes"] = boxes;
@@ -78,6 +85,24 @@ void BM_BuildTownMesh(benchmark::State& state) {
   state.counters["polygons"] = nav->PolygonCount();
 }
 BENCHMARK(BM_BuildTownMesh)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The same town's mesh taken from the cache: arg 0 from memory (a scene loaded again), 1 from its file (a later run).
+void BM_LoadTownMesh(benchmark::State& state) {
+  Silence();
+  eng::World world;
+  auto* nav = world.AddSystem<eng::NavMeshSystem>();
+  nav->cacheFolder = std::filesystem::temp_directory_path() / ("fs-navbench-" + std::to_string(getpid()));
+  BuildTown(world);
+  eng::NavMeshCache::ClearMemory();
+  nav->Build();  // builds and keeps the mesh
+  for (auto _ : state) {
+    if (state.range(0) == 1) eng::NavMeshCache::ClearMemory();
+    benchmark::DoNotOptimize(nav->Build());
+  }
+  std::filesystem::remove_all(nav->cacheFolder);
+  state.counters["polygons"] = nav->PolygonCount();
+}
+BENCHMARK(BM_LoadTownMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CrowdUpdate(benchmark::State& state) {
   Silence();

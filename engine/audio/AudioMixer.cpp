@@ -120,6 +120,11 @@ int AudioMixer::OutputRate() const {
 void AudioMixer::Mix(float* out, int frames) {
   std::fill(out, out + 2 * frames, 0.0f);
   std::lock_guard lock(mutex);
+  if (listenerVolume <= 0) {
+    // Muted: the output stays silent, but the voices keep their time.
+    for (Voice& v : voices) AdvanceVoice(v, frames);
+    return;
+  }
   for (Voice& v : voices) {
     if (v.ended) continue;
     auto emitter = emitters.find(v.emitter);
@@ -151,9 +156,24 @@ void AudioMixer::MixVoice(Voice& v, float gain, float* out, int frames) const {
     out[2 * f + 1] += right * gain;
     pos += step;
   }
+  SettleVoice(v, pos);
+}
+
+void AudioMixer::Advance(int frames) {
+  std::lock_guard lock(mutex);
+  for (Voice& v : voices) AdvanceVoice(v, frames);
+}
+
+void AudioMixer::AdvanceVoice(Voice& v, int frames) const {
+  if (v.ended) return;
+  SettleVoice(v, v.position + double(frames) * double(v.clip->frequency()) / rate);
+}
+
+void AudioMixer::SettleVoice(Voice& v, double pos) {
+  const double count = double(v.clip->frameCount());
   // Ending here rather than on the next pull keeps a clip's end on the frame where it ran out.
   if (pos >= count && !v.loop) v.ended = true;
-  v.position = v.loop ? std::fmod(pos, double(count)) : pos;
+  v.position = v.loop ? std::fmod(pos, count) : pos;
 }
 
 }  // namespace eng

@@ -63,6 +63,9 @@ class AudioMixer {
   /// Writes frames × 2 floats (left, right) and advances every playing voice by
   /// that many output frames. Safe to call from the audio callback thread.
   void Mix(float* out, int frames);
+  /// Advances every playing voice by frames output frames, as Mix would, without
+  /// producing samples: for outputs that nobody hears.
+  void Advance(int frames);
 
  private:
   struct Voice {
@@ -77,6 +80,9 @@ class AudioMixer {
   Voice* FindVoice(VoiceId id);
   const Voice* FindVoice(VoiceId id) const;
   void MixVoice(Voice& v, float gain, float* out, int frames) const;
+  void AdvanceVoice(Voice& v, int frames) const;
+  /// Sets where a voice stands after moving to pos (clip frames), ending a one-shot past its last frame.
+  static void SettleVoice(Voice& v, double pos);
 
   mutable std::mutex mutex;
   std::vector<Voice> voices;

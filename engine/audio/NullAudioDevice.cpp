@@ -1,20 +1,14 @@
 #include "engine/audio/NullAudioDevice.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
 
 namespace eng {
 
-namespace {
-constexpr int kChunkFrames = 1024;
-}
-
 bool NullAudioDevice::Start(AudioMixer& target) {
   mixer = &target;
   pendingFrames = 0;
-  scratch.assign(2 * kChunkFrames, 0.0f);
   return true;
 }
 
@@ -25,11 +19,8 @@ void NullAudioDevice::Pump(double realSeconds) {
   pendingFrames += realSeconds * mixer->OutputRate();
   int frames = int(std::floor(pendingFrames));
   pendingFrames -= frames;
-  while (frames > 0) {
-    const int n = std::min(frames, kChunkFrames);
-    mixer->Mix(scratch.data(), n);
-    frames -= n;
-  }
+  // Nobody hears this output: voices only need to advance, so clips end when they would.
+  if (frames > 0) mixer->Advance(frames);
 }
 
 }  // namespace eng

@@ -1,13 +1,12 @@
 #pragma once
-#include <vector>
-
 #include "engine/audio/AudioDevice.h"
 
 namespace eng {
 
-/// A device without output, for headless runs and tests: each frame it pulls
-/// as many frames as the real time elapsed, so clips end when they would on a
-/// real device and runs with a fixed frame time stay deterministic.
+/// A device without output, for headless runs and tests: each frame it advances
+/// the voices by as many frames as the real time elapsed, without mixing them, so
+/// clips end when they would on a real device and runs with a fixed frame time
+/// stay deterministic.
 class NullAudioDevice final : public AudioDevice {
  public:
   bool Start(AudioMixer& mixer) override;
@@ -17,7 +16,6 @@ class NullAudioDevice final : public AudioDevice {
  private:
   AudioMixer* mixer = nullptr;  ///< borrowed from Start to Stop
   double pendingFrames = 0;
-  std::vector<float> scratch;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshHash.h"
 
 namespace eng {
 
@@ -210,6 +211,18 @@ void NavMeshBuilder::BuildTile(Tile& tile) const {
   params.ch = ch;
   params.buildBvTree = true;
   dtCreateNavMeshData(&params, &tile.data, &tile.size);
+}
+
+uint64_t NavMeshBuilder::InputKey() const {
+  NavMeshHash h;
+  // Field by field: padding inside the structs would make equal inputs hash apart.
+  h.Value(settings.agentRadius).Value(settings.agentHeight).Value(settings.maxClimb).Value(settings.maxSlope);
+  h.Value(settings.cellSize).Value(settings.cellHeight).Value(settings.tileSize);
+  h.Bytes(verts.data(), verts.size() * sizeof(float)).Bytes(areas.data(), areas.size());
+  for (const Solid& s : solids) {
+    h.Value(s.center).Value(s.axis).Value(s.half).Value(s.min).Value(s.max).Value(s.walkable);
+  }
+  return h.Value(verts.size()).Value(solids.size()).value;
 }
 
 dtNavMesh* NavMeshBuilder::Build() const {

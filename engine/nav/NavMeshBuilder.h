@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/nav/NavMeshSettings.h"
@@ -25,6 +26,8 @@ class NavMeshBuilder {
   /// The mesh of everything added, owned by the caller (free with dtFreeNavMesh);
   /// null when no surface can be walked.
   dtNavMesh* Build() const;
+  /// A key of everything Build reads (settings and geometry): equal keys give equal meshes.
+  uint64_t InputKey() const;
 
  private:
   struct Solid {

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshSource.h"
 
 namespace eng {
@@ -300,7 +301,12 @@ bool NavMeshSystem::Build() {
   }
   impl->crowd.reset();
   impl->query.reset();
-  impl->mesh.reset(builder.Build());
+  const uint64_t key = builder.InputKey();
+  impl->mesh.reset(NavMeshCache::Load(key, cacheFolder));
+  if (!impl->mesh) {
+    impl->mesh.reset(builder.Build());
+    if (impl->mesh) NavMeshCache::Store(key, *impl->mesh, cacheFolder);
+  }
   if (!impl->mesh) {
     if (sources > 0) Log::Warning("NavMeshSystem::Build: nothing can be walked, " + std::to_string(sources));
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -28,9 +29,13 @@ class NavMeshSystem final : public WorldSystem {
 
   /// Read by Build.
   NavMeshSettings settings;
+  /// Where Build keeps the meshes it makes, so that a later run loads the mesh of
+  /// unchanged geometry instead of building it; empty: kept for this process only.
+  std::filesystem::path cacheFolder;
 
   /// Rebuilds the mesh from the active sources of every loaded scene (tiles on
-  /// up to 8 worker threads, all joined before it returns). Agents rejoin at
+  /// up to 8 worker threads, all joined before it returns), or takes the mesh
+  /// kept for the same geometry and settings. Agents rejoin at
   /// their objects' positions. False when nothing can be walked (then there is
   /// no mesh and agents wait).
   bool Build();

@@ -1,0 +1,125 @@
+#include "kits/services/HttpClient.h"
+
+#include <optional>
+
+#include "tests/kits/services/LoopbackServer.h"
+#include "tests/support/WorldTest.h"
+
+namespace {
+
+void Routes(httplib::Server& s) {
+  s.Get("/204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+  s.Get("/200", [](const httplib::Request&, httplib::Response& r) { r.set_content("{\"a\":1}", "application/json"); });
+  s.Get("/404", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+  s.Get("/500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+  s.Get("/hang", [](const httplib::Request&, httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    r.status = 204;
+  });
+  s.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
+    r.set_content(q.get_header_value("Content-Type") + "|" + q.body, "text/plain");
+  });
+}
+
+class HttpClientTest : public test::WorldTest {
+ protected:
+  std::optional<kit::HttpResult> Await(kit::HttpClient& client) {
+    test::PumpUntil(*world, [&] { return result.has_value(); });
+    EXPECT_EQ(client.Pending(), 0);
+    return result;
+  }
+  kit::HttpClient::Callback Keep() {
+    return [this](const kit::HttpResult& r) { result = r; };
+  }
+  test::LoopbackServer server{Routes};
+  std::optional<kit::HttpResult> result;
+};
+
+TEST_F(HttpClientTest, StatusesAndBodiesOfHeadAndGet) {
+  struct Case {
+    bool head;
+    const char* path;
+    long status;
+    const char* body;
+  } cases[] = {
+      {true, "/204", 204, ""},  {false, "/204", 204, ""}, {true, "/200", 200, ""},
+      {false, "/200", 200, "{\"a\":1}"}, {true, "/404", 404, ""}, {false, "/500", 500, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.head ? "HEAD " : "GET ") + c.path);
+    kit::HttpClient client;
+    result.reset();
+    if (c.head) {
+      client.Head(server.Url(c.path), 2, Keep());
+    } else {
+      client.Get(server.Url(c.path), 2, Keep());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(result) << "delivered inside the call or off a frame";
+    auto r = Await(client);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, c.status);
+    EXPECT_EQ(r->body, c.body);
+    EXPECT_EQ(r->error, "");
+  }
+}
+
+TEST_F(HttpClientTest, NoResponseGivesStatusZeroAndAnError) {
+  int closedPort;
+  {
+    test::LoopbackServer gone{[](httplib::Server&) {}};
+    closedPort = gone.port;
+  }
+  struct Case {
+    const char* what;
+    std::string url;
+  } cases[] = {
+      {"hang past the time-out", server.Url("/hang")},
+      {"closed port", "http://127.0.0.1:" + std::to_string(closedPort) + "/204"},
+      {"not http", "file:///etc/hostname"},
+      {"not a url", "no such thing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kit::HttpClient client;
+    result.reset();
+    client.Get(c.url, 0.3f, Keep());
+    auto r = Await(client);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 0);
+    EXPECT_EQ(r->body, "");
+    EXPECT_NE(r->error, "");
+  }
+}
+
+TEST_F(HttpClientTest, PostSendsBodyAndContentType) {
+  kit::HttpClient client;
+  client.Post(server.Url("/echo"), "{\"e\":2}", "application/json", 2, Keep());
+  auto r = Await(client);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 200);
+  EXPECT_EQ(r->body, "application/json|{\"e\":2}");
+}
+
+TEST_F(HttpClientTest, ResultsOfAGoneOrCancelledClientAreDropped) {
+  {
+    kit::HttpClient client;
+    client.Get(server.Url("/200"), 2, Keep());
+    client.Get(server.Url("/hang"), 5, Keep());
+  }
+  kit::HttpClient cancelled;
+  cancelled.Get(server.Url("/200"), 2, Keep());
+  cancelled.CancelAll();
+  EXPECT_EQ(cancelled.Pending(), 0);
+  // A later request of the same client still gets through, and only it.
+  kit::HttpClient later;
+  bool laterDone = false;
+  later.Get(server.Url("/204"), 2, [&](const kit::HttpResult&) { laterDone = true; });
+  test::PumpUntil(*world, [&] { return laterDone; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  world->RunFrames(2);
+  EXPECT_TRUE(laterDone);
+  EXPECT_FALSE(result);
+}
+
+}  // namespace
