@@ -170,10 +170,10 @@ bool E_Commerce::Purchase(int _index) {
     eng::Log::Warning(std::string(kWhere) + ": no item " + std::to_string(_index) + " in " + ItemTypesName(category));
     return false;
   }
-  const SubItems item = entry->subItems[size_t(_index)];
+  const SubItems& item = entry->subItems[size_t(_index)];
   const std::string key = PriceKey(category, _index);
   const int price = Data::LoadData(key);
-  bool granted = price == 0;
+  bool ownedOrGranted = price == 0;
   if (price > 0) {
     GameManager* game = GameManager::instance.Get();
     if (!game || !game->UI) {
@@ -185,19 +185,19 @@ bool E_Commerce::Purchase(int _index) {
       if (auto* computer = computerSystem.Get()) computer->UpdateCoin();
       if (item.nonConsumable) Data::SaveData(key, 0);
       Grant(item, _index);
-      granted = true;
+      ownedOrGranted = true;
     }
   } else if (price < 0) {
     // The grant does not wait for the video, nor depend on how it ends.
     if (auto* ads = AdsFunction::Instance.Get()) ads->RewardedAd();
     if (item.nonConsumable) Data::SaveData(key, 0);
     Grant(item, _index);
-    granted = true;
+    ownedOrGranted = true;
   }
   if (size_t(_index) < subItemBundle.size()) {
     if (SubItemBar* row = subItemBundle[size_t(_index)].Get()) row->ShowPrice(Data::LoadData(key));
   }
-  return granted;
+  return ownedOrGranted;
 }
 
 void E_Commerce::Grant(const SubItems& item, int _index) {

@@ -208,7 +208,17 @@ TEST_F(GamePlaySceneTest, CustomersCanWalkFromEverySpawnPointToEverySeatAndTheMi
   EXPECT_FALSE(Game().minimapRoutes->IsShown());
 }
 
+TEST_F(GamePlaySceneTest, ANewGameHasTheStoresToolsLocked) {
+  Load();
+  Hud().InventryFunc(2);
+  EXPECT_FALSE(Game().tools[2].toolObject->activeSelf());
+  EXPECT_EQ(Data::LoadData("Tools1"), 400) << "the scissors' price, seeded when the scene loads";
+}
+
 TEST_F(GamePlaySceneTest, ToolStrokeLandsAndPlaysTheSelectedToolsClip) {
+  // The scissors are bought: the store seeded its prices in an earlier run.
+  Data::SaveData("OncePriceSave", 2);
+  Data::SaveData("Tools1", 0);
   Load();
   Hud().InventryFunc(2);
   const Vesk::Tools& scissors = Game().tools[2];
