@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,8 @@ struct PurchaseCase {
   bool granted;
   bool computerOpen;
 };
+
+void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.name; }
 
 class PurchaseTest : public StoreTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
