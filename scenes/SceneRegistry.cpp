@@ -4,6 +4,7 @@
 #include "game/Scripts/Managers/Data.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/meshcutter/MeshCutterScenes.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ void RegisterScenes(eng::World& world) {
   world.RegisterScene(kSandboxScene, BuildSandbox);
   world.RegisterScene(Vesk::Data::SceneGamePlay, BuildGamePlay);
   world.RegisterScene(Vesk::Data::SceneController, BuildController);
+  RegisterMeshCutterScenes(world);
 }
 
 // The splash scene and "MainMenu" are not built yet.

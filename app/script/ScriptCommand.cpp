@@ -45,6 +45,9 @@ const std::vector<Signature>& Signatures() {
        Text::None, "expect-color WIDGET R G B A"},
       {"expect-near", ScriptVerb::ExpectNear, {Arg::Name, Arg::Name, Arg::Number}, Text::None,
        "expect-near OBJECT TARGET METRES"},
+      {"expect-apart", ScriptVerb::ExpectApart, {Arg::Name, Arg::Name, Arg::Number}, Text::None,
+       "expect-apart OBJECT TARGET METRES"},
+      {"expect-slider", ScriptVerb::ExpectSlider, {Arg::Name, Arg::Number}, Text::None, "expect-slider OBJECT VALUE"},
       {"expect-active", ScriptVerb::ExpectActive, {Arg::Name, Arg::Bool}, Text::None, "expect-active OBJECT true|false"},
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
@@ -214,6 +217,8 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectText:
     case ScriptVerb::ExpectColor:
     case ScriptVerb::ExpectNear:
+    case ScriptVerb::ExpectApart:
+    case ScriptVerb::ExpectSlider:
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:

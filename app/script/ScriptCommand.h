@@ -26,6 +26,8 @@ enum class ScriptVerb {
   ExpectText,
   ExpectColor,
   ExpectNear,
+  ExpectApart,
+  ExpectSlider,
   ExpectActive,
   ExpectExists,
   ExpectChildren,

@@ -8,6 +8,7 @@
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "kits/touch/TouchInput.h"
@@ -256,12 +257,22 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       }
       return {};
     }
-    case ScriptVerb::ExpectNear: {
+    case ScriptVerb::ExpectNear:
+    case ScriptVerb::ExpectApart: {
       eng::SceneObject* o = FindNamed(subject);
       eng::SceneObject* target = FindNamed(c.args[1]);
       if (!o || !target) return "no object named " + Quoted(o ? c.args[1] : subject);
       const float d = eng::Distance(o->transform()->position(), target->transform()->position());
-      return d <= *ParseNumber(c.args[2]) ? std::string() : "found " + eng::FormatNumber(d) + " m apart";
+      const bool near = d <= *ParseNumber(c.args[2]);
+      return near == (c.verb == ScriptVerb::ExpectNear) ? std::string() : "found " + eng::FormatNumber(d) + " m apart";
+    }
+    case ScriptVerb::ExpectSlider: {
+      eng::SceneObject* o = FindNamed(subject);
+      if (!o) return "no object named " + Quoted(subject);
+      auto* slider = o->GetComponentInChildren<eng::Slider>(true);
+      if (!slider) return "no slider";
+      const float value = slider->value();
+      return std::abs(value - *ParseNumber(c.args[1])) <= 0.01f ? std::string() : "found " + eng::FormatNumber(value);
     }
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectChildren: {

@@ -15,6 +15,8 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/barbershop/BarberShopManager.h"
 #include "game/barbershop/ManHead.h"
+#include "game/barbershop/MouseBehaviour.h"
+#include "engine/render/Camera.h"
 #include "scenes/SceneRegistry.h"
 
 namespace {
@@ -98,8 +100,42 @@ void BM_GamePlayFrameOnly(benchmark::State& state) {
   state.counters["customers"] = double(run.Customers());
 }
 
+/// A scissors cut in barber mode: the seated customer's hair locks sliced by a level line
+/// across the barber camera's view, and the frame it happens in. Between cuts (untimed) the
+/// pieces go and the locks come back whole.
+void BM_GamePlayScissorsCutFrame(benchmark::State& state) {
+  eng::Log::SetEchoToStderr(false);
+  ShopRun run(3);
+  MouseBehaviour* scissors = nullptr;
+  for (MouseBehaviour* m : run.world->FindComponents<MouseBehaviour>()) scissors = m;
+  auto* gm = Vesk::GameManager::instance.Get();
+  if (!scissors || !scissors->cam || !gm) {
+    state.SkipWithError("no scissors in barber mode");
+    return;
+  }
+  scissors->removeCutTargets = false;
+  std::vector<eng::Ref<eng::SceneObject>> locks;
+  for (kit::CutTarget* target : kit::CutterBase::ActiveSceneTargets()) {
+    if (target->isCutting) locks.emplace_back(target->gameObject());
+  }
+  const float depth = scissors->cam->nearClipPlane + 0.05f;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& piece : gm->createdObj) run.world->Destroy(piece.Get());
+    gm->createdObj.clear();
+    for (auto& lock : locks) lock->SetActive(true);
+    run.world->Frame(0.0001f);
+    state.ResumeTiming();
+    scissors->Cut({400, 215, depth}, {880, 215, depth});
+    run.world->Frame(0.02f);
+  }
+  state.counters["locks"] = double(locks.size());
+  state.counters["pieces"] = double(gm->createdObj.size());
+}
+
 BENCHMARK(BM_GamePlayFrameWithPhysicsStep)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePlayFrameOnly)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayScissorsCutFrame)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

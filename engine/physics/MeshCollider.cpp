@@ -11,7 +11,10 @@ std::unique_ptr<ColliderShape> MeshCollider::BuildShape(Vec3 scale) const {
   if (!mesh) return nullptr;
   auto s = std::make_unique<ColliderShape>();
   const auto& v = mesh->vertices;
-  if (convexValue && !v.empty()) {
+  if (convexValue) {
+    // Fewer than four points span no volume: such a hull (a cut's sliver, an empty
+    // half) takes no part rather than hand the simulation a degenerate shape.
+    if (v.size() < 4) return nullptr;
     auto hull = std::make_unique<btConvexHullShape>();
     for (Vec3 p : v) hull->addPoint(ToBt(p * scale), false);
     hull->recalcLocalAabb();

@@ -6,7 +6,8 @@ namespace eng {
 
 /// A collider made from a shared mesh: convex takes the hull of the
 /// vertices, otherwise the triangles themselves (rays hit their front faces
-/// only). Without a mesh it takes no part; an empty mesh is refused and logged.
+/// only). Without a mesh, or convex with fewer than four vertices, it takes no
+/// part; an empty mesh for triangles is refused and logged.
 class MeshCollider final : public Collider {
  public:
   explicit MeshCollider(MeshPtr mesh = nullptr, bool convex = false);

@@ -136,6 +136,20 @@ MeshPtr MeshFactory::Sphere(float radius, int rings, int sides) {
   return Finish("Sphere", std::move(m), std::move(tris));
 }
 
+MeshPtr MeshFactory::Torus(float radius, float tube, int rings, int sides) {
+  Mesh m;
+  std::vector<uint32_t> tris;
+  std::vector<ProfilePoint> profile;
+  // Once round the tube, outside first and upwards, so the lathe's faces look outwards all round.
+  rings = std::max(3, rings);
+  for (int i = 0; i <= rings; ++i) {
+    float a = -kPi / 2 + 2 * kPi * float(i) / float(rings);
+    profile.push_back({radius + tube * std::cos(a), tube * std::sin(a), {std::cos(a), std::sin(a)}});
+  }
+  AddLathe(m, tris, profile, std::max(3, sides));
+  return Finish("Torus", std::move(m), std::move(tris));
+}
+
 MeshPtr MeshFactory::Capsule(float radius, float height, int rings, int sides) {
   Mesh m;
   std::vector<uint32_t> tris;

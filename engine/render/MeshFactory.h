@@ -25,6 +25,8 @@ class MeshFactory {
   static MeshPtr Cylinder(float radius = 0.5f, float height = 2, int sides = 16);
   /// UV sphere: rings from pole to pole, sides around.
   static MeshPtr Sphere(float radius = 0.5f, int rings = 8, int sides = 12);
+  /// Ring around Y: radius to the tube's middle, tube radius, rings round the tube, sides around Y.
+  static MeshPtr Torus(float radius = 0.5f, float tube = 0.2f, int rings = 8, int sides = 16);
   /// Capsule along Y: total height (at least 2 * radius), hemispheres of rings/2 rings each.
   static MeshPtr Capsule(float radius = 0.5f, float height = 2, int rings = 8, int sides = 12);
   /// One mesh of all parts, each moved by its transform (normals too). mergeSubMeshes:

@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "game/barbershop/ApplyCollideraAndScript.h"
 #include "game/barbershop/SkinnedToMeshRenderer.h"
+#include "kits/meshcut/CutTarget.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/CustomerParts.h"
 
@@ -74,6 +75,22 @@ eng::SkinnedMeshRenderer* SkinnedPiece(eng::SceneObject* piece, const eng::Mesh&
   return renderer;
 }
 
+/// Long locks that only the scissors cut (kit targets, no trigger): one over each ear and a
+/// fringe, under "HairLocks" among the head hair's pieces, so they show while that kind is cut.
+void AddLocks(eng::World& world, eng::SceneObject* pieces, const eng::MaterialPtr& material) {
+  auto* holder = Child(world, "HairLocks", pieces);
+  const struct {
+    eng::Vec3 at, size;
+  } locks[] = {{{-0.128f, -0.035f, 0.015f}, {0.022f, 0.15f, 0.03f}},
+               {{0.128f, -0.035f, 0.015f}, {0.022f, 0.15f, 0.03f}},
+               {{0, 0.055f, 0.118f}, {0.07f, 0.07f, 0.014f}}};
+  for (size_t i = 0; i < std::size(locks); ++i) {
+    auto* lock = Child(world, "HairLock" + std::to_string(i), holder, locks[i].at);
+    AddMesh(lock, eng::MeshFactory::Box(locks[i].size), material);
+    lock->AddComponent<kit::CutTarget>()->isCutting = true;
+  }
+}
+
 }  // namespace
 
 HairMachanisum BuildHair(eng::World& world, const Body& body, SampleAi& ai, const HairStyle& style,
@@ -86,6 +103,7 @@ HairMachanisum BuildHair(eng::World& world, const Body& body, SampleAi& ai, cons
   AddMesh(dummy, RegionShell(style.region, r + style.pieceSize.y * 0.55f), material);
   auto* real = Child(world, std::string(name) + "Pieces", body.head, kHeadCentre);
   real->SetActive(false);
+  if (style.kind == HairType::Head) AddLocks(world, real, material);
 
   const eng::MeshPtr shape = eng::MeshFactory::Box(style.pieceSize);
   std::vector<eng::Ref<eng::MeshRenderer>> staticPieces;

@@ -10,6 +10,7 @@
 #include "engine/render/MeshFactory.h"
 #include "game/barbershop/Chair.h"
 #include "game/barbershop/ManHead.h"
+#include "game/barbershop/MouseBehaviour.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/barbershop/CustomerTemplates.h"
@@ -145,6 +146,10 @@ void BarberCamera(eng::World& world, eng::SceneObject* chair, ManHead& head) {
   cam->fieldOfView = 50;
   cam->nearClipPlane = 0.05f;
   cam->farClipPlane = 60;
+  // The scissors work through the camera of barber mode, so only the active chair's rig drives them.
+  auto* scissors = camObject->AddComponent<MouseBehaviour>();
+  scissors->cam = cam;
+  scissors->separationDistance = 0.03f;
   rig->SetActive(false);
   head.rotateCamera = rig;
   head.cam = cam;

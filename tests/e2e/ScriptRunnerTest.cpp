@@ -197,6 +197,7 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
                  "expect-exists Ghost false\n"
                  "expect-color Status 1 1 1 1\n"
                  "expect-near Body Chair 4.3\n"
+                 "expect-apart Body Chair 4.2\n"
                  "expect-children Body 1\n"),
             0);
   EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
@@ -222,6 +223,8 @@ TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
       {"pointer-at Behind", "behind the main camera"},
       {"expect-color Status 0 1 0 1", "found 1 1 1 1"},
       {"expect-near Body Chair 4", "found 4.2426405 m apart"},
+      {"expect-apart Body Chair 4.3", "found 4.2426405 m apart"},
+      {"expect-slider Body 0", "no slider"},
   };
   eng::Prefs::SetInt("Runs", 1);
   std::string script;

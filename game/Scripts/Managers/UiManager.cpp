@@ -268,6 +268,9 @@ eng::Routine UiManager::SetHairsButtonsDelay(eng::Ref<SampleAi> _simpleAi) {
   bool customer = _simpleAi.IsValid();
   Show(hairTypeBar, customer, kWhere, "hairTypeBar");
   Show(toolBTN, customer, kWhere, "toolBTN");
+  // The tools are picked in barber mode (the HUD's activation step shows the bar only when it
+  // happens to run then); leaving puts the empty hand back.
+  InventryHandle(customer);
   if (!customer) {
     End_HairSystem();
     co_return;

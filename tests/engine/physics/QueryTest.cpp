@@ -160,6 +160,19 @@ TEST_F(QueryTest, MeshColliderRefusesAnEmptyMeshAndIgnoresAMissingOne) {
   EXPECT_EQ(RayZ({0, 0, 0}), "piece");
 }
 
+TEST_F(QueryTest, ConvexMeshColliderWithoutAVolumeTakesNoPart) {
+  // Three points (a cut's sliver) make no hull; the collider stays out until it gets a real one.
+  auto* o = Object("sliver", {0, 0, 3});
+  auto flat = std::make_shared<eng::Mesh>();
+  flat->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+  flat->SetTriangles({0, 1, 2}, 0);
+  auto* mc = o->AddComponent<eng::MeshCollider>(flat, true);
+  EXPECT_EQ(RayZ({0, 0, 0}), "");
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 3}, 0.5f).empty());
+  mc->SetSharedMesh(CubeMesh());
+  EXPECT_EQ(RayZ({0, 0, 0}), "sliver");
+}
+
 TEST_F(QueryTest, CopiesOfCollidersTakePartOnTheirOwn) {
   auto* box = Box("box", {0, 0, 3});
   box->SetTrigger(true);

@@ -158,3 +158,17 @@ TEST_F(RendererTest, LineRendererWidensAndTintsAlongItsPointsInEitherSpace) {
 }
 
 }  // namespace
+
+TEST(MeshFactoryTest, TorusWindsTowardsItsNormalsAndEnclosesItsVolume) {
+  const auto torus = eng::MeshFactory::Torus(1, 0.25f, 24, 48);
+  const auto tris = torus->AllTriangles();
+  float volume = 0;
+  for (size_t i = 0; i < tris.size(); i += 3) {
+    eng::Vec3 a = torus->vertices[tris[i]], b = torus->vertices[tris[i + 1]], c = torus->vertices[tris[i + 2]];
+    EXPECT_GT(glm::dot(glm::cross(b - a, c - a), torus->normals[tris[i]] + torus->normals[tris[i + 1]]), 0)
+        << "triangle " << i / 3;
+    volume += glm::dot(a, glm::cross(b, c)) / 6;
+  }
+  // 2 pi^2 R r^2, less what the flat facets cut off.
+  EXPECT_NEAR(volume, 2 * 9.8696f * 0.0625f, 0.02f);
+}

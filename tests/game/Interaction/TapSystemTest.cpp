@@ -15,13 +15,10 @@ namespace {
 
 using Vesk::Data;
 
-class TapSystemTest : public test::GameTest {
+class TapSystemTest : public test::HudTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    rig = std::make_unique<test::HudRig>(*world);
-    rig->Load();
-    world->RunFrames(1);
+    HudTest::SetUp();
     input = world->GetSystem<eng::InputSystem>();
   }
 
@@ -50,7 +47,6 @@ class TapSystemTest : public test::GameTest {
     return taps;
   }
 
-  std::unique_ptr<test::HudRig> rig;
   eng::InputSystem* input = nullptr;
   std::vector<std::string> events;
 };

@@ -21,6 +21,7 @@
 #include "kits/highlight/HighlightEffect.h"
 #include "kits/minimap/MinimapRoute.h"
 #include "kits/vcam/VirtualCamera.h"
+#include "tests/support/GameTest.h"
 
 namespace test {
 
@@ -161,6 +162,18 @@ class HudRig {
   }
 
   eng::SceneObject* canvas = nullptr;
+};
+
+/// A world with the HUD rig's "GamePlay" scene loaded and one frame run.
+class HudTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    rig = std::make_unique<HudRig>(*world);
+    rig->Load();
+    world->RunFrames(1);
+  }
+  std::unique_ptr<HudRig> rig;
 };
 
 }  // namespace test

@@ -15,7 +15,9 @@
 #include "game/barbershop/Chair.h"
 #include "game/barbershop/Hair.h"
 #include "game/barbershop/ManHead.h"
+#include "game/barbershop/MouseBehaviour.h"
 #include "game/barbershop/SkinnedToMeshRenderer.h"
+#include "kits/meshcut/CutTarget.h"
 #include "scenes/barbershop/CustomerTemplates.h"
 #include "tests/scenes/barbershop/ShopSceneTest.h"
 
@@ -90,7 +92,17 @@ TEST_F(TemplateTest, CustomersHaveWhatTheWalkerTheSpawnerAndTheHaircutNeed) {
       EXPECT_EQ(record.realHairs->name, spec.pieces);
       EXPECT_FALSE(record.realHairs->activeSelf());
       const int pieces = PieceCount(*ai, spec.kind);
-      EXPECT_EQ(record.realHairs->transform()->childCount(), pieces);
+      // The head hair's pieces also hold the scissors' locks: cut targets, and nothing the clipper touches.
+      eng::Transform* locks = record.realHairs->transform()->Find("HairLocks");
+      EXPECT_EQ(locks != nullptr, spec.kind == HairType::Head);
+      EXPECT_EQ(record.realHairs->transform()->childCount(), pieces + (locks ? 1 : 0));
+      if (locks) {
+        const auto targets = locks->gameObject()->GetComponentsInChildren<kit::CutTarget>(true);
+        EXPECT_EQ(targets.size(), 3u);
+        for (const kit::CutTarget* target : targets) EXPECT_TRUE(target->isCutting);
+        EXPECT_TRUE(locks->gameObject()->GetComponentsInChildren<eng::Collider>(true).empty());
+        EXPECT_TRUE(locks->gameObject()->GetComponentsInChildren<Hair>(true).empty());
+      }
       EXPECT_GE(pieces, spec.fewest);
       EXPECT_LE(pieces, spec.most);
       (IsSkinned(*ai, spec.kind) ? skinnedKinds : staticKinds) += 1;
@@ -166,6 +178,10 @@ TEST_F(TemplateTest, BarberCameraOrbitsTheSeatedHeadAndLooksAtIt) {
   }
   rig->SetLocalRotation(eng::IdentityQuat());
   EXPECT_GT(cam->position().z - centre.z, 0.5f) << "in front of the face";
+  // The scissors see through this camera, and only while its rig (barber mode) is shown.
+  auto* scissors = cam->gameObject()->GetComponent<MouseBehaviour>();
+  ASSERT_TRUE(scissors);
+  EXPECT_EQ(scissors->cam.Get(), head->cam.Get());
 }
 
 TEST_F(TemplateTest, ConvertersMakeEveryPieceCuttableAndSetTheTargets) {

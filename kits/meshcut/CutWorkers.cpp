@@ -1,0 +1,43 @@
+#include "kits/meshcut/CutWorkers.h"
+
+#include <algorithm>
+
+namespace kit {
+
+CutWorkers::CutWorkers(int count) {
+  for (int i = 0; i < std::max(1, count); ++i) threads.emplace_back([this] { Run(); });
+}
+
+CutWorkers::~CutWorkers() {
+  {
+    std::lock_guard lock(mutex);
+    stopping = true;
+    jobs.clear();
+  }
+  wake.notify_all();
+  for (auto& t : threads) t.join();
+}
+
+void CutWorkers::Post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex);
+    jobs.push_back(std::move(job));
+  }
+  wake.notify_one();
+}
+
+void CutWorkers::Run() {
+  while (true) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (stopping) return;
+      job = std::move(jobs.front());
+      jobs.pop_front();
+    }
+    job();
+  }
+}
+
+}  // namespace kit
