@@ -53,6 +53,9 @@ class E_Commerce : public eng::Component {
   /// wallpaper and the tab bindings. Run by the engine and at every opening of the computer.
   void OnStart() override;
 
+  /// Seeds the price keys from the catalogue, once per installation; the creation step
+  /// does it too, and a scene may do it sooner for what its builder reads.
+  void SavePrices();
   void SelectItemType(ItemTypes _itemType);
   void SelectedButton(ItemTypes _itemType);
   void ResetSubItems();
@@ -64,7 +67,6 @@ class E_Commerce : public eng::Component {
 
  private:
   void Init();
-  void SavePrices();
   /// The catalogue entry of a category; null (with a warning) when the catalogue lacks it.
   Items* Category(ItemTypes type, std::string_view where);
   /// Buys item _index of the current category; true when it is granted or already owned.

@@ -228,6 +228,7 @@ ComputerStoreParts BuildComputerStore(eng::World& world, const ComputerStoreSite
   Label(world, home, "HomeTitle", "Categories", {0, -8}, {200, 40}, 22, kTopCentre);
   store->homePanel = home;
   store->items = Catalogue(site);
+  store->SavePrices();
   for (int k = 0; k < 4; ++k) store->items[size_t(k)].button = Tab(world, home, ItemTypes(k), k);
 
   auto* itemPanel = Box(world, "ItemPanel", window, {-16, 16}, {632, 410}, kBottomRight, kInset);

@@ -96,6 +96,10 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   sounds::BuildSoundEffects(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
   BuildComputerStore(world, {shop.root, shop.wallpapers, &barberShop.furniture});
+  // As stored from the first frame on, the store's prices seeded; the bootstrap shows the same a second later.
+  const bool bought = ActivityManger::ShopExtensionBought();
+  shop.closeShopPart->SetActive(!bought);
+  shop.openShopPart->SetActive(bought);
   if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
     barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
   }

@@ -306,12 +306,17 @@ TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
 TEST_F(GamePlaySceneTest, TheShopExtensionShowsAsStoredFromTheFirstFrame) {
   const struct {
     const char* what;
-    int price;  // the stored price key of the extension; 0 reads as bought
+    int price;  // the stored price key of the extension; 0 reads as bought; -1: none stored yet
     bool open;
-  } cases[] = {{"no prices stored", 0, true}, {"for sale", 5000, false}};
+  } cases[] = {{"a new game: the catalogue's price is stored first", -1, false},
+               {"bought", 0, true},
+               {"for sale", 5000, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Data::SaveData("StoreExpansion0", c.price);
+    if (c.price >= 0) {
+      Data::SaveData("OncePriceSave", 2);
+      Data::SaveData("StoreExpansion0", c.price);
+    }
     Load();
     for (int check = 0; check < 2; ++check) {
       EXPECT_EQ(Find("Environment/BarberShop/ShopExtensionOpen")->activeSelf(), c.open);
