@@ -1,5 +1,8 @@
 #include "game/Scripts/Managers/Data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/io/PrefStore.h"
 #include "engine/ui/Button.h"
@@ -14,7 +17,9 @@ int Data::LoadData(const std::string& _fileName) { return eng::Prefs::GetInt(_fi
 void Data::SaveData(const std::string& _fileName, int _quantity) { eng::Prefs::SetInt(_fileName, _quantity); }
 
 void Data::UpdateData(const std::string& _fileName, int _value) {
-  eng::Prefs::SetInt(_fileName, eng::Prefs::GetInt(_fileName) + _value);
+  // Summed wide: a balance near the limit stays at the limit instead of wrapping round.
+  const long long sum = (long long)eng::Prefs::GetInt(_fileName) + _value;
+  eng::Prefs::SetInt(_fileName, int(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
 void Data::RemoveData(const std::string& _fileName) { eng::Prefs::SetInt(_fileName, 0); }
