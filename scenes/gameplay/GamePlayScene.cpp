@@ -19,7 +19,6 @@
 #include "scenes/PersistentAudio.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/BarberShopScene.h"
-#include "scenes/barbershop/StarterFurniture.h"
 #include "scenes/gameplay/ComputerStore.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
@@ -101,9 +100,6 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const bool bought = ActivityManger::ShopExtensionBought();
   shop.closeShopPart->SetActive(!bought);
   shop.openShopPart->SetActive(bought);
-  if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
-    barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
-  }
 
   game->player = player.manager;
   game->virtualCamera = player.virtualCamera;

@@ -470,37 +470,18 @@ TEST_F(GamePlaySceneTest, MusicPlayerIsMadeOncePerProcessAndPlaysTheGameplayLoop
 
 }  // namespace
 
-#include <fstream>
-
+#include "game/StoreSystem/E_Commerce.h"
 #include "game/barbershop/Furniture.h"
 
 namespace {
 
-std::vector<std::string> DeliveredPieces(const eng::World& world) {
-  std::vector<std::string> names;
-  for (Furniture* f : world.FindComponents<Furniture>()) {
-    if (f->newChair) names.push_back(f->gameObject()->name);
-  }
-  return names;
-}
-
-TEST_F(GamePlaySceneTest, AShopWithoutSavedChairsOrCouchesGetsOneOfEachDeliveredAtTheDropPoint) {
-  Load();
-  EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"ChairClassic(Clone)", "CouchTwoSeat(Clone)"}));
-  const eng::Vec3 drop = Find("Environment/BarberShop/FurnitureDropPoint")->transform()->position();
-  EXPECT_LT(eng::Distance(world->FindObject("ChairClassic(Clone)")->transform()->position(), drop), 0.01f);
-}
-
-TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
-  Data::SaveData("FirstTimeDataSave", 1);
-  std::ofstream(dataDir.path() / "barberShop_Chair.json")
-      << R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true}]})";
-  Load();
-  EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"CouchTwoSeat(Clone)"}));
-}
-
 TEST_F(GamePlaySceneTest, ACarriedPieceStaysClearOfTheCrosshairAndTheSlotUnderItShowsItsGhost) {
   Load();
+  // A chair and a couch delivered by the store, as bought.
+  E_Commerce& store = *world->FindObject("ComputerStore")->GetComponent<E_Commerce>();
+  for (size_t design : {0u, 4u}) {
+    store.InstantiateFunc(store.items[size_t(ItemTypes::Furniture)].subItems[design].subItemObject);
+  }
   world->RunSeconds(1.1f);  // the pieces and slots find the game manager
   Vesk::PlayerManager& player = *Game().player;
   eng::SceneObject* cameraTarget = Find("Player/CameraTarget");
