@@ -24,14 +24,18 @@ namespace app {
 
 namespace {
 
-/// An active live object with the name, else an inactive one, else null.
+/// An active live object with the name or path ("Parent/Name"), else an inactive one, else null.
 eng::SceneObject* FindNamed(const std::string& name) {
   eng::World& world = eng::World::Current();
   if (eng::SceneObject* active = world.FindObject(name)) return active;
+  eng::SceneObject* inactive = nullptr;
   for (eng::Transform* t : world.FindComponents<eng::Transform>(true)) {
-    if (t->gameObject()->name == name) return t->gameObject();
+    eng::SceneObject* o = t->gameObject();
+    if (!eng::MatchesPath(*o, name)) continue;
+    if (o->activeInHierarchy()) return o;
+    if (!inactive) inactive = o;
   }
-  return nullptr;
+  return inactive;
 }
 
 /// v without its part along the unit axis.
@@ -314,6 +318,12 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       if (!slider) return "no slider";
       const float value = slider->value();
       return std::abs(value - *ParseNumber(c.args[1])) <= 0.01f ? std::string() : "found " + eng::FormatNumber(value);
+    }
+    case ScriptVerb::ExpectCamera: {
+      const eng::Camera* main = eng::Camera::main();
+      if (!main) return "no main camera";
+      const std::string& on = main->gameObject()->name;
+      return on == subject ? std::string() : "found " + Quoted(on);
     }
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectChildren: {
