@@ -1,5 +1,5 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
-.PHONY: play test deps build build-asan
+.PHONY: play test soak deps build build-asan
 
 JOBS ?= $(shell nproc)
 
@@ -20,3 +20,9 @@ play: build
 # Window tests need a display: without one, the whole run goes under Xvfb.
 test: build build-asan
 	@scripts/run-tests.sh
+
+# Random play for HOURS of game time (fractions too) with SEED: make soak HOURS=2 SEED=7
+HOURS ?= 2
+SEED ?= 1
+soak: build
+	./build/default/tests/randomplay/fs_randomplay --seed $(SEED) --seconds $$(awk 'BEGIN { print $(HOURS) * 3600 }')

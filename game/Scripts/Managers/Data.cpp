@@ -11,13 +11,23 @@ namespace Vesk {
 
 int Data::LoadData(const std::string& _fileName) { return eng::Prefs::GetInt(_fileName); }
 
-void Data::SaveData(const std::string& _fileName, int _quantity) { eng::Prefs::SetInt(_fileName, _quantity); }
+namespace {
 
-void Data::UpdateData(const std::string& _fileName, int _value) {
-  eng::Prefs::SetInt(_fileName, eng::Prefs::GetInt(_fileName) + _value);
+void WriteInt(const std::string& key, int value) {
+  const int before = eng::Prefs::GetInt(key);
+  eng::Prefs::SetInt(key, value);
+  if (Data::intWriteObserver) Data::intWriteObserver(key, before, value);
 }
 
-void Data::RemoveData(const std::string& _fileName) { eng::Prefs::SetInt(_fileName, 0); }
+}  // namespace
+
+void Data::SaveData(const std::string& _fileName, int _quantity) { WriteInt(_fileName, _quantity); }
+
+void Data::UpdateData(const std::string& _fileName, int _value) {
+  WriteInt(_fileName, eng::Prefs::GetInt(_fileName) + _value);
+}
+
+void Data::RemoveData(const std::string& _fileName) { WriteInt(_fileName, 0); }
 
 float Data::LoadDataFloat(const std::string& _fileName) { return eng::Prefs::GetFloat(_fileName); }
 
