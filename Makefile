@@ -1,7 +1,9 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
-.PHONY: play test soak deps build build-asan
+# `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long (make test gives each 10 seconds).
+.PHONY: play test fuzz soak deps build build-asan build-fuzz
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
 deps:
 	@scripts/install-deps.sh
@@ -14,12 +16,19 @@ build-asan: deps
 	@cmake --preset asan > /dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
+build-fuzz: deps
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
 play: build
 	./build/default/app/fadestreet
 
 # Window tests need a display: without one, the whole run goes under Xvfb.
-test: build build-asan
+test: build build-asan build-fuzz
 	@scripts/run-tests.sh
+
+fuzz: build-fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz
 
 # Random play for HOURS of game time (fractions too) with SEED: make soak HOURS=2 SEED=7
 HOURS ?= 2

@@ -3,57 +3,57 @@
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/JsonReader.h"
 
 namespace app {
 
 namespace {
-
-// Takes the value under key when it has the right type and passes ok; else stores the default there.
-template <class T, class Ok>
-void Field(eng::Json& section, const char* key, T& value, Ok ok, bool& changed) {
-  auto it = section.find(key);
-  if (it != section.end()) {
-    bool typed = false;
-    if constexpr (std::is_same_v<T, bool>) {
-      typed = it->is_boolean();
-    } else {
-      typed = it->is_number_integer();
-    }
-    if (typed && ok(it->template get<T>())) {
-      value = it->template get<T>();
-      return;
-    }
-    eng::Log::Warning(std::string("AppSettings::Load: bad value, window.") + key);
-  }
-  section[key] = value;
-  changed = true;
-}
-
+constexpr int kMinSize = 320, kMaxSize = 16384;
 }  // namespace
 
-AppSettings AppSettings::Load(const std::filesystem::path& file) {
+AppSettings AppSettings::Read(eng::Json& root, eng::JsonReader& reader) {
   AppSettings s;
+  if (!root.is_object()) root = eng::Json::object();
+  eng::Json* window = &root["window"];
+  if (!window->is_object()) {
+    if (!window->is_null()) reader.Skip("window", std::string("not an object, ") + window->type_name());
+    *window = eng::Json::object();
+  }
+  // Each window key keeps its value when it fits, else takes the default, which is stored in its place.
+  auto field = [&](const char* key, auto& value, auto read) {
+    const eng::Json* v = eng::JsonReader::Member(*window, key);
+    if (auto got = read("window." + std::string(key), v)) {
+      value = *got;
+      return;
+    }
+    (*window)[key] = value;
+  };
+  auto size = [&](const std::string& name, const eng::Json* v) { return reader.Int(name, v, kMinSize, kMaxSize); };
+  auto flag = [&](const std::string& name, const eng::Json* v) { return reader.Bool(name, v); };
+  field("width", s.windowWidth, size);
+  field("height", s.windowHeight, size);
+  field("fullscreen", s.fullscreen, flag);
+  field("vsync", s.vsync, flag);
+  return s;
+}
+
+AppSettings AppSettings::Load(const std::filesystem::path& file) {
   eng::JsonFile::Result read = eng::JsonFile::Read(file);
-  eng::Json root = eng::Json::object();
-  if (read.status == eng::JsonFile::Status::Ok && read.value.is_object()) {
-    root = std::move(read.value);
-  } else if (read.status != eng::JsonFile::Status::Missing) {
+  const bool unreadable = read.status != eng::JsonFile::Status::Ok && read.status != eng::JsonFile::Status::Missing;
+  if (unreadable || (read.status == eng::JsonFile::Status::Ok && !read.value.is_object())) {
     eng::Log::Warning("AppSettings::Load: unreadable settings replaced by defaults, " +
-                      eng::AtomicFile::KeepAside(file).string());
+                      eng::AtomicFile::KeepAside(file).string() + (read.error.empty() ? "" : ", " + read.error));
+    read.value = eng::Json::object();
   }
-  bool changed = read.status != eng::JsonFile::Status::Ok;
-  if (!root.contains("window") || !root["window"].is_object()) {
-    root["window"] = eng::Json::object();
-    changed = true;
+  const eng::Json before = read.value;
+  eng::JsonReader reader("AppSettings::Load");
+  const AppSettings s = Read(read.value, reader);
+  // A repaired value (a number beyond the double range came in as null) would be lost for good if
+  // the file were rewritten without a copy.
+  if (reader.Skipped() > 0 || (read.repaired > 0 && read.value != before)) {
+    eng::Log::Warning("AppSettings::Load: settings file kept aside as " + eng::AtomicFile::KeepAside(file).string());
   }
-  eng::Json& window = root["window"];
-  auto size = [](int v) { return v >= 320 && v <= 16384; };
-  auto any = [](bool) { return true; };
-  Field(window, "width", s.windowWidth, size, changed);
-  Field(window, "height", s.windowHeight, size, changed);
-  Field(window, "fullscreen", s.fullscreen, any, changed);
-  Field(window, "vsync", s.vsync, any, changed);
-  if (changed) eng::JsonFile::Write(file, root);
+  if (read.value != before || read.status != eng::JsonFile::Status::Ok) eng::JsonFile::Write(file, read.value);
   return s;
 }
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test suite, then the engine and game suites again under the sanitizers.
+# Runs every test suite, then the engine and game suites and some whole-game runs again under the
+# sanitizers (leaks included: scripts/lsan.supp names the system libraries' own), then each fuzz
+# target for FUZZ_SECONDS (10 unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +14,6 @@ run() {
 }
 
 run ctest --preset default
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run ctest --preset asan
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+  run ctest --preset asan
+FUZZ_SECONDS=${FUZZ_SECONDS:-10} ctest --preset fuzz

@@ -14,12 +14,25 @@ class JsonFile {
   struct Result {
     Status status = Status::Missing;
     Json value;
-    std::string error;  ///< parser message for Corrupt
+    std::string error;  ///< why the file is Unreadable or Corrupt
+    /// What the parser would refuse the whole file for, read in a form that costs
+    /// only its own entry: number literals beyond the range of a double (read as
+    /// null) and bytes of texts that are not UTF-8 (read as '?'). A loader keeps
+    /// the file aside when this is not 0, as when it skips an entry.
+    int repaired = 0;
   };
-  /// Never throws: parse errors come back as Corrupt with the message.
+  /// Nesting deeper than this makes a text Corrupt (the save files nest four levels).
+  static constexpr int kMaxDepth = 64;
+  /// A larger file is Unreadable: no save file of the game comes near it.
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+  /// Never throws. Missing: no file and no link; Unreadable: a dangling link,
+  /// anything but a regular file, too large, or a read error; Corrupt: not JSON.
   static Result Read(const std::filesystem::path& path);
-  static Result Parse(const std::string& text);
-  /// Indented text (4 spaces), written atomically; false and an error log on failure.
+  /// Never throws: parse errors come back as Corrupt with the message.
+  static Result Parse(std::string text);
+  /// Indented text (4 spaces), written atomically; false and an error log on
+  /// failure. Never throws: text that is not valid UTF-8 is written with U+FFFD.
   static bool Write(const std::filesystem::path& path, const Json& value, int indent = 4);
 };
 

@@ -8,21 +8,33 @@ namespace eng {
 
 /// Key-value preference store: integer, float and text values by
 /// case-sensitive key; an absent key (or one of another type) reads 0, 0.0 or
-/// the empty text. Kept in one JSON file, written atomically by Save.
+/// the empty text. Kept in one JSON file, written atomically by Save, with the
+/// sections "int", "float" and "string".
 class PrefStore {
  public:
-  /// Loads the file. A corrupt or unreadable file is logged, renamed aside
-  /// and replaced by an empty store.
+  /// Loads the file. Entries that do not fit their section (wrong type, out of
+  /// range, not finite, too long) and unknown sections are skipped with a
+  /// warning each; the good ones stay, the file as it was is kept aside and the
+  /// good entries are written back at once. A file that cannot be read at all
+  /// (corrupt, not a regular file, a dangling link) is logged, kept aside and
+  /// replaced by an empty store.
   void Open(std::filesystem::path file);
-  /// Writes the file if anything changed since the last save. False on failure (logged).
+  /// Writes the file if anything changed since the last save. False on failure
+  /// (logged); never throws.
   bool Save();
   const std::filesystem::path& File() const { return file; }
+  /// Whether the last Open found no preference file, nor one kept aside from
+  /// an earlier run: the first start of an installation.
+  bool FirstRun() const { return firstRun; }
 
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0.0f) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   void SetInt(const std::string& key, int value);
+  /// A value that is not finite is refused with a warning; the old one stays.
   void SetFloat(const std::string& key, float value);
+  /// Bytes that are not UTF-8 are stored as U+FFFD; a text longer than
+  /// JsonReader::kMaxStringBytes is refused with a warning (the old one stays).
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
@@ -33,6 +45,7 @@ class PrefStore {
   std::map<std::string, Value> values;
   std::filesystem::path file;
   bool dirty = false;
+  bool firstRun = false;
 };
 
 /// The game's preference store (one per process).

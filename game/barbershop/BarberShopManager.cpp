@@ -8,66 +8,48 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
+#include "engine/io/JsonReader.h"
 #include "engine/io/PrefStore.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/SceneRefs.h"
 #include "game/barbershop/Furniture.h"
+#include "game/barbershop/BarberShopLayout.h"
 
 namespace {
 
 constexpr const char* kFirstTimeKey = "FirstTimeDataSave";
-
-void Join(std::string& problems, const std::string& problem) { problems += (problems.empty() ? "" : "; ") + problem; }
-
-/// Fills data (already one free entry per point) from the file's JSON; returns
-/// what was wrong with it, empty when nothing was. Entries it cannot read stay free.
-std::string ParseLayout(const eng::Json& json, int designs, BarberShopData& data) {
-  auto list = json.is_object() ? json.find("furnituresPlacing") : json.end();
-  if (!json.is_object() || list == json.end() || !list->is_array()) return "missing member furnituresPlacing";
-  std::string problems;
-  if (list->size() < data.furnituresPlacing.size()) {
-    Join(problems, "short array, " + std::to_string(list->size()) + " of " +
-                       std::to_string(data.furnituresPlacing.size()) + " points");
-  }
-  if (list->size() > data.furnituresPlacing.size()) data.furnituresPlacing.resize(list->size());
-  for (size_t i = 0; i < list->size(); ++i) {
-    const eng::Json& entry = (*list)[i];
-    auto design = entry.is_object() ? entry.find("designNumber") : entry.end();
-    auto have = entry.is_object() ? entry.find("haveFurniture") : entry.end();
-    if (!entry.is_object() || design == entry.end() || have == entry.end() || !design->is_number_integer() ||
-        !have->is_boolean()) {
-      Join(problems, "missing member at point " + std::to_string(i));
-      continue;
-    }
-    int64_t number = design->get<int64_t>();
-    bool owned = have->get<bool>();
-    if (owned && (number < 0 || number >= designs)) {
-      Join(problems, "design number out of range at point " + std::to_string(i) + ", " + std::to_string(number));
-      continue;
-    }
-    data.furnituresPlacing[i] = {owned ? int(number) : 0, owned};
-  }
-  return problems;
-}
 
 }  // namespace
 
 void BarberShopManager::OnCreate() {
   if (!instance) instance = this;
   if (Vesk::Data::LoadData(kFirstTimeKey) == 0) {
-    for (const auto& group : furnitures) {
-      std::error_code ec;
-      std::filesystem::remove(GetPath(group.furnitureType), ec);
-      if (ec) eng::Log::Warning("BarberShopManager::OnCreate: cannot delete " + GetPath(group.furnitureType).string());
+    if (FirstRun()) {
+      // Files from before the installation are set aside, never removed: a player's furniture
+      // must survive a store that took itself for new.
+      for (const auto& group : furnitures) {
+        std::filesystem::path path = GetPath(group.furnitureType);
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) continue;
+        eng::Log::Info("BarberShopManager::OnCreate: first run, layout file kept aside as " +
+                       eng::AtomicFile::KeepAside(path).string());
+      }
+    } else {
+      eng::Log::Warning(std::string("BarberShopManager::OnCreate: no ") + kFirstTimeKey +
+                        " in an earlier run's preferences, layout files kept");
     }
     Vesk::Data::SaveData(kFirstTimeKey, 1);
-    // Stored at once: a later start must never delete what the player places from now on.
+    // Stored at once: a later start must never set aside what the player places from now on.
     eng::Prefs::Save();
   }
   for (auto& group : furnitures) {
     if (!ReadLayout(group)) group.barberShopData = BarberShopData(int(group.furnituresPoints.size()));
   }
+}
+
+bool BarberShopManager::FirstRun() {
+  return Vesk::Data::LoadData(kFirstTimeKey) == 0 && eng::Prefs::Store().FirstRun();
 }
 
 void BarberShopManager::OnStart() { Initializaion(); }
@@ -89,19 +71,19 @@ bool BarberShopManager::ReadLayout(Furnitures& group) {
   std::filesystem::path path = GetPath(group.furnitureType);
   eng::JsonFile::Result file = eng::JsonFile::Read(path);
   if (file.status == eng::JsonFile::Status::Missing) return false;
-  BarberShopData data(int(group.furnituresPoints.size()));
-  std::string problems;
-  if (file.status == eng::JsonFile::Status::Unreadable) {
-    problems = "unreadable";
-  } else if (file.status == eng::JsonFile::Status::Corrupt) {
-    problems = "corrupt, " + file.error;
+  group.barberShopData = BarberShopData(int(group.furnituresPoints.size()));
+  eng::JsonReader reader("BarberShopManager::ReadLayout");
+  if (file.status == eng::JsonFile::Status::Ok) {
+    BarberShopLayout::Read(file.value, int(group.furniturePrefab.size()), FurnitureTypeName(group.furnitureType),
+                           group.barberShopData, reader);
+    if (reader.Skipped() == 0 && file.repaired == 0) return true;
   } else {
-    problems = ParseLayout(file.value, int(group.furniturePrefab.size()), data);
+    eng::Log::Warning(std::string("BarberShopManager::ReadLayout: ") +
+                      (file.status == eng::JsonFile::Status::Corrupt ? "corrupt, " : "unreadable, ") + file.error +
+                      ", " + path.string());
   }
-  group.barberShopData = std::move(data);
-  if (problems.empty()) return true;
-  eng::Log::Warning("BarberShopManager::ReadLayout: " + problems + ", " + path.string());
-  eng::AtomicFile::KeepAside(path);
+  eng::Log::Warning("BarberShopManager::ReadLayout: layout file kept aside as " +
+                    eng::AtomicFile::KeepAside(path).string());
   // What could be read is written back, so the pieces it keeps survive the next start too.
   if (file.status == eng::JsonFile::Status::Ok) SaveData(group.furnitureType);
   return true;
@@ -151,13 +133,7 @@ void BarberShopManager::PlaceAll(Furnitures& group) {
 void BarberShopManager::SaveData(FurnitureType type) {
   Furnitures* group = GetFurnitureByType(type);
   if (!group) return;
-  eng::Json list = eng::Json::array();
-  for (const auto& e : group->barberShopData.furnituresPlacing) {
-    list.push_back(eng::Json{{"designNumber", e.designNumber}, {"haveFurniture", e.haveFurniture}});
-  }
-  eng::Json layout;
-  layout["furnituresPlacing"] = std::move(list);
-  if (!eng::JsonFile::Write(GetPath(type), layout, 4)) {
+  if (!eng::JsonFile::Write(GetPath(type), BarberShopLayout::ToJson(group->barberShopData), 4)) {
     eng::Log::Error(std::string("BarberShopManager::SaveData: layout not saved, ") + FurnitureTypeName(type));
   }
 }

@@ -29,12 +29,16 @@ class BarberShopManager : public eng::Component {
   void LoadData(FurnitureType type);
   /// The layout file of a group: the data folder followed by "/barberShop_<type>.json".
   static std::filesystem::path LayoutFile(FurnitureType type);
+  /// Whether this start is an installation's first (no preference file, nor one
+  /// kept aside): the manager then sets aside the layout files it finds.
+  static bool FirstRun();
 
  private:
   std::filesystem::path GetPath(FurnitureType type) const;
   Furnitures* GetFurnitureByType(FurnitureType type);
   /// The group's layout from its file, every point that the file cannot give a
-  /// piece starting free; a bad file is logged, kept aside and rewritten repaired.
+  /// piece starting free; a file with anything skipped is kept aside and its
+  /// good entries written back, one that cannot be read at all is kept aside.
   /// False when the group has no file.
   bool ReadLayout(Furnitures& group);
   void PlaceAll(Furnitures& group);

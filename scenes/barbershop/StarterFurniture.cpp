@@ -12,9 +12,9 @@ namespace scenes::barbershop {
 
 namespace {
 // Whether the player owns a placed piece of the group: its layout file is written on placement and
-// deleted on the first run of an installation.
+// set aside on the first run of an installation.
 bool OwnsAny(FurnitureType type) {
-  if (Vesk::Data::LoadData("FirstTimeDataSave") == 0) return false;
+  if (BarberShopManager::FirstRun()) return false;
   std::error_code ec;
   return std::filesystem::exists(BarberShopManager::LayoutFile(type), ec);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonFile.h"
 #include "tests/support/TempDir.h"
@@ -27,17 +31,27 @@ TEST(AppSettings, KeepsOtherKeysAndFillsOrReplacesBadWindowValues) {
     int width;
     bool fullscreen;
     const char* written;  ///< the file afterwards
-    int warnings;
+    std::vector<std::string> warnings;
+    bool keptAside;  ///< the file as it was, for inspection
   };
   const Case cases[] = {
       {R"({"ads":{"fillRate":0.5},"window":{"width":1600,"height":900,"fullscreen":true,"vsync":false}})", 1600, true,
-       R"({"ads":{"fillRate":0.5},"window":{"width":1600,"height":900,"fullscreen":true,"vsync":false}})", 0},
+       R"({"ads":{"fillRate":0.5},"window":{"width":1600,"height":900,"fullscreen":true,"vsync":false}})", {}, false},
       {R"({"ads":1,"window":{"width":1600}})", 1600, false,
-       R"({"ads":1,"window":{"width":1600,"height":720,"fullscreen":false,"vsync":true}})", 0},
+       R"({"ads":1,"window":{"width":1600,"height":720,"fullscreen":false,"vsync":true}})", {}, false},
       {R"({"window":{"width":10,"height":"tall","fullscreen":1,"vsync":true}})", 1280, false,
-       R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})", 3},
+       R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})",
+       {"skipped window.width, out of range, 10", "skipped window.height, not an integer, string",
+        "skipped window.fullscreen, not true or false, number"},
+       true},
+      {R"({"window":{"width":4294968576,"height":720,"fullscreen":false,"vsync":true}})", 1280, false,
+       R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})",
+       {"skipped window.width, out of range, 4294968576"}, true},
       {R"({"window":[]})", 1280, false, R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})",
-       0},
+       {"skipped window, not an object, array"}, true},
+      // Unread values beyond the double range are kept aside before the file is rewritten.
+      {R"({"ads":{"fillRate":1e400},"window":{"width":1600}})", 1600, false,
+       R"({"ads":{"fillRate":null},"window":{"width":1600,"height":720,"fullscreen":false,"vsync":true}})", {}, true},
   };
   for (const Case& c : cases) {
     test::TempDir dir;
@@ -48,19 +62,28 @@ TEST(AppSettings, KeepsOtherKeysAndFillsOrReplacesBadWindowValues) {
     EXPECT_EQ(s.windowWidth, c.width) << c.text;
     EXPECT_EQ(s.fullscreen, c.fullscreen) << c.text;
     EXPECT_EQ(eng::JsonFile::Read(file).value.dump(), c.written) << c.text;
-    EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "AppSettings::Load: bad value"), c.warnings) << c.text;
+    for (const std::string& w : c.warnings) {
+      EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, "AppSettings::Load: " + w)) << w;
+    }
+    EXPECT_EQ(eng::AtomicFile::Read(dir.path() / "settings.json.bad-1"),
+              c.keptAside ? std::optional<std::string>(c.text) : std::nullopt)
+        << c.text;
   }
 }
 
 TEST(AppSettings, CorruptFileIsKeptAsideAndReplaced) {
-  test::TempDir dir;
-  const auto file = dir.path() / app::AppSettings::kFileName;
-  eng::AtomicFile::Write(file, "{\"window\": ");
-  const app::AppSettings s = app::AppSettings::Load(file);
-  EXPECT_EQ(s.windowWidth, 1280);
-  EXPECT_EQ(eng::AtomicFile::Read(dir.path() / "settings.json.bad-1").value_or(""), "{\"window\": ");
-  EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "AppSettings::Load: unreadable settings"), 1);
-  EXPECT_EQ(eng::JsonFile::Read(file).status, eng::JsonFile::Status::Ok);
+  for (const std::string& text :
+       {std::string("{\"window\": "), "{\"ads\": " + std::string(40000, '[') + std::string(40000, ']') + "}"}) {
+    test::TempDir dir;
+    const auto file = dir.path() / app::AppSettings::kFileName;
+    eng::AtomicFile::Write(file, text);
+    test::TestLog::Clear();
+    const app::AppSettings s = app::AppSettings::Load(file);
+    EXPECT_EQ(s.windowWidth, 1280);
+    EXPECT_EQ(eng::AtomicFile::Read(dir.path() / "settings.json.bad-1").value_or(""), text);
+    EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "AppSettings::Load: unreadable settings"), 1);
+    EXPECT_EQ(eng::JsonFile::Read(file).status, eng::JsonFile::Status::Ok);
+  }
 }
 
 }  // namespace

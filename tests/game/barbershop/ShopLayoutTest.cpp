@@ -1,10 +1,12 @@
 #include "tests/game/barbershop/ShopLayoutTest.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Layers.h"
 #include "engine/io/PrefStore.h"
 #include "game/Scripts/Managers/Data.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -45,14 +47,18 @@ TEST_F(ShopLayoutTest, SavedLayoutIsTheIndentedRecordByteForByte) {
   EXPECT_EQ(File(FurnitureType::DressingTable).filename(), "barberShop_DressingTable.json");
 }
 
-TEST_F(ShopLayoutTest, FirstRunDeletesOldFilesAndStoresItsFlagAtOnce) {
-  for (const auto& g : kGroups) WriteFile(g.type, "{\"furnituresPlacing\": [" + Entry(0, true) + "]}");
+TEST_F(ShopLayoutTest, FirstRunSetsOldFilesAsideAndStoresItsFlagAtOnce) {
+  const std::string old = "{\"furnituresPlacing\": [" + Entry(0, true) + "]}";
+  for (const auto& g : kGroups) WriteFile(g.type, old);
   BarberShopManager* manager = Manager();
   Step();
   for (const auto& g : kGroups) {
     EXPECT_FALSE(std::filesystem::exists(File(g.type))) << FurnitureTypeName(g.type);
+    EXPECT_EQ(eng::AtomicFile::Read(File(g.type).string() + ".bad-1"), old) << "kept, never removed";
     EXPECT_EQ(Layout(manager, g.type), std::string(size_t(g.points), 'S'));
   }
+  EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Info, "BarberShopManager::OnCreate: first run, layout file kept aside as"),
+            3);
   eng::PrefStore onDisk;
   onDisk.Open(eng::Prefs::Store().File());
   EXPECT_EQ(onDisk.GetInt("FirstTimeDataSave"), 1) << "stored before anything can be placed";
@@ -63,6 +69,49 @@ TEST_F(ShopLayoutTest, FirstRunDeletesOldFilesAndStoresItsFlagAtOnce) {
   BarberShopManager* next = Manager();
   Step();
   EXPECT_EQ(Layout(next, FurnitureType::Chair), "SS1");
+}
+
+// Any preference file, however damaged, is a sign of earlier play: the layout stays.
+TEST_F(ShopLayoutTest, OnlyARealFirstRunTouchesTheLayoutFiles) {
+  struct Case {
+    const char* name;
+    const char* prefs;  ///< nullptr: a dangling link in the file's place
+  };
+  const Case cases[] = {
+      {"damaged", "{\"int\": {\"FirstTimeDataSave\": 1, \"coin\": 5"},
+      {"truncated", ""},
+      {"empty object", "{}"},
+      {"dangling link", nullptr},
+      {"wrong type", "{\"int\": {\"FirstTimeDataSave\": \"1\"}}"},
+      {"in the float section", "{\"float\": {\"FirstTimeDataSave\": 1.0}}"},
+      {"in the string section", "{\"string\": {\"FirstTimeDataSave\": \"1\"}}"},
+      {"zero", "{\"int\": {\"FirstTimeDataSave\": 0}}"},
+      {"2^32", "{\"int\": {\"FirstTimeDataSave\": 4294967296}}"},
+      {"2^63", "{\"int\": {\"FirstTimeDataSave\": 9223372036854775808}}"},
+  };
+  const std::string layout = "{\"furnituresPlacing\": [" + Entry(1, true) + ", " + Entry(0, false) + "]}";
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    eng::DataFolder::SetOverride(dir.path());
+    const auto prefs = dir.path() / eng::Prefs::kFileName;
+    if (c.prefs) {
+      ASSERT_TRUE(eng::AtomicFile::Write(prefs, c.prefs));
+    } else {
+      std::filesystem::create_symlink(dir.path() / "gone.json", prefs);
+    }
+    WriteFile(FurnitureType::Couch, layout);
+    eng::Prefs::Store().Open(prefs);
+    TestLog::Clear();
+    BarberShopManager* manager = Manager();
+    Step();
+    EXPECT_EQ(Layout(manager, FurnitureType::Couch), "1S") << c.name;
+    EXPECT_EQ(ReadFile(FurnitureType::Couch), layout) << c.name;
+    EXPECT_EQ(eng::Prefs::GetInt("FirstTimeDataSave"), 1) << c.name;
+    EXPECT_FALSE(BarberShopManager::FirstRun()) << c.name;
+    manager->gameObject()->SetActive(false);
+  }
+  eng::DataFolder::SetOverride(dataDir.path());
+  eng::Prefs::Store().Open(dataDir.path() / eng::Prefs::kFileName);
 }
 
 TEST_F(ShopLayoutTest, StartRebuildsOwnedPointsWithTheirSeatsAndSlotsElsewhere) {
@@ -94,20 +143,52 @@ TEST_F(ShopLayoutTest, StartRebuildsOwnedPointsWithTheirSeatsAndSlotsElsewhere) 
   EXPECT_EQ(spawner->wayPoints[3].Get(), Placed(manager, FurnitureType::Couch)[0]->sittingPoints[1].Get());
 }
 
-TEST_F(ShopLayoutTest, BadFilesNeverStopTheStart) {
+TEST_F(ShopLayoutTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
   struct Case {
     const char* name;
     std::string content;
     const char* layout;
-    bool rewritten;  ///< what could be read is written back in place
+    std::vector<std::string> warnings;  ///< besides the file kept aside
+    bool rewritten;                     ///< what could be read is written back in place
   };
+  // Past the limit the entries are not even looked at: short ones keep the file under the size limit.
+  std::string many = "{\"furnituresPlacing\": [" + Entry(2, true);
+  for (int i = 1; i < 1000000; ++i) many += i < 1024 ? "," + Entry(0, false) : ",0";
+  many += "]}";
   const Case cases[] = {
-      {"corrupt", "{\"furnituresPlacing\": [", "SSS", false},
-      {"not a layout", "[1, 2]", "SSS", true},
-      {"short array", "{\"furnituresPlacing\": [" + Entry(1, true) + "]}", "1SS", true},
+      {"corrupt", "{\"furnituresPlacing\": [", "SSS", {}, false},
+      {"deep", std::string(100000, '[') + std::string(100000, ']'), "SSS", {}, false},
+      {"not a layout", "[1, 2]", "SSS", {"skipped Chair layout, not an object, array"}, true},
+      {"short array",
+       "{\"furnituresPlacing\": [" + Entry(1, true) + "]}",
+       "1SS",
+       {"skipped Chair furnituresPlacing, short array, 1 of 3 points"},
+       true},
       {"design out of range",
-       "{\"furnituresPlacing\": [" + Entry(7, true) + "," + Entry(-1, true) + "," + Entry(2, true) + "]}", "SS2", true},
-      {"missing member", "{\"furnituresPlacing\": [{\"designNumber\": 1}, " + Entry(1, true) + ", 5]}", "S1S", true},
+       "{\"furnituresPlacing\": [" + Entry(7, true) + "," + Entry(-1, true) + "," + Entry(2, true) + "]}",
+       "SS2",
+       {"skipped Chair point 0 designNumber, out of range, 7", "skipped Chair point 1 designNumber, out of range, -1"},
+       true},
+      {"beyond every range",
+       "{\"furnituresPlacing\": [" + Entry(1, true) +
+           ", {\"designNumber\": 1e400, \"haveFurniture\": true}, {\"designNumber\": 9223372036854775808, "
+           "\"haveFurniture\": true}]}",
+       "1SS",
+       {"skipped Chair point 1 designNumber, not an integer, null",
+        "skipped Chair point 2 designNumber, out of range, 9223372036854775808"},
+       true},
+      {"missing member",
+       "{\"furnituresPlacing\": [{\"designNumber\": 1}, " + Entry(1, true) + ", 5]}",
+       "S1S",
+       {"skipped Chair point 0, missing member haveFurniture", "skipped Chair point 2, not an object, number"},
+       true},
+      {"unknown members",
+       "{\"furnituresPlacing\": [" + Entry(1, true) + "," + Entry(0, false) + "," + Entry(2, true) +
+           "], \"extra\": {}}",
+       "1S2",
+       {"skipped Chair extra, unknown member"},
+       true},
+      {"a million entries", many, "2SS", {"skipped Chair furnituresPlacing, 998976 entries past the limit of 1024"}, true},
   };
   NotFirstRun();
   std::filesystem::path aside = File(FurnitureType::Chair).string() + ".bad-1";
@@ -117,25 +198,42 @@ TEST_F(ShopLayoutTest, BadFilesNeverStopTheStart) {
     BarberShopManager* manager = Manager();
     Step();
     EXPECT_EQ(Layout(manager, FurnitureType::Chair), c.layout) << c.name;
-    EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, "BarberShopManager::ReadLayout: "), 1) << c.name;
+    for (const std::string& w : c.warnings) {
+      EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, "BarberShopManager::ReadLayout: " + w)) << c.name << ": " << w;
+    }
+    EXPECT_EQ(TestLog::Count(eng::LogLevel::Warning, "BarberShopManager::ReadLayout: layout file kept aside as " +
+                                                         aside.string()),
+              1)
+        << c.name;
     EXPECT_EQ(eng::AtomicFile::Read(aside), c.content) << c.name;
     EXPECT_EQ(std::filesystem::exists(File(FurnitureType::Chair)), c.rewritten) << c.name;
+    if (c.rewritten) {
+      // What was written back reads without a word.
+      TestLog::Clear();
+      manager->LoadData(FurnitureType::Chair);
+      EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, "BarberShopManager::ReadLayout"), 0) << c.name;
+    }
     std::filesystem::remove(aside);
     manager->gameObject()->SetActive(false);
   }
 }
 
-TEST_F(ShopLayoutTest, BadFileIsKeptAsideAndTheReadablePartWrittenBack) {
+TEST_F(ShopLayoutTest, AnythingButARegularFileIsSetAsideWithoutBlocking) {
   NotFirstRun();
-  std::string shortFile = "{\"furnituresPlacing\": [" + Entry(1, true) + "]}";
-  WriteFile(FurnitureType::Chair, shortFile);
+  ASSERT_EQ(mkfifo(File(FurnitureType::Chair).c_str(), 0644), 0);
+  std::filesystem::create_directory(File(FurnitureType::DressingTable));
+  std::filesystem::create_symlink(dataDir.path() / "gone", File(FurnitureType::Couch));
   BarberShopManager* manager = Manager();
-  EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, "BarberShopManager::ReadLayout: short array, 1 of 3 points"),
-            1);
-  EXPECT_EQ(eng::AtomicFile::Read(File(FurnitureType::Chair).string() + ".bad-1"), shortFile);
-  manager->LoadData(FurnitureType::Chair);
-  EXPECT_EQ(manager->furnitures[0].barberShopData.furnituresPlacing.size(), 3u);
-  EXPECT_TRUE(manager->furnitures[0].barberShopData.furnituresPlacing[0].haveFurniture);
+  Step();
+  for (const auto& g : kGroups) {
+    EXPECT_EQ(Layout(manager, g.type), std::string(size_t(g.points), 'S'));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(File(g.type))));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(File(g.type).string() + ".bad-1")));
+  }
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, "BarberShopManager::ReadLayout: unreadable, not a regular file, " +
+                                                       File(FurnitureType::Chair).string()));
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, "BarberShopManager::ReadLayout: unreadable, dangling link, " +
+                                                       File(FurnitureType::Couch).string()));
 }
 
 TEST_F(ShopLayoutTest, UpdateAndLoadReportWhatTheyCannotDo) {
