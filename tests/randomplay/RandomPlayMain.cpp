@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
 
     std::printf("seed %u: %g s of game time (%ld frames) from %s\n", options->seed, options->seconds, frames,
                 scene.c_str());
-    std::printf("scenes:");
-    for (const std::string& s : player->scenesSeen()) std::printf(" %s", s.c_str());
+    std::printf("scene loads:");
+    for (const auto& [name, n] : player->sceneLoads()) std::printf(" %s %d,", name.c_str(), n);
     std::printf("\nmoves:");
     for (const auto& [kind, n] : player->moves()) std::printf(" %s %ld,", kind.c_str(), n);
     std::printf("\nwidgets tapped:");

@@ -59,7 +59,7 @@ RandomPlayer::~RandomPlayer() { kit::TouchInput::ClearScriptedAxes(); }
 
 void RandomPlayer::OnSceneLoaded(int sceneId) {
   for (const eng::Scene* s : eng::World::Current().LoadedScenes()) {
-    if (s->id == sceneId && std::find(scenes.begin(), scenes.end(), s->name) == scenes.end()) scenes.push_back(s->name);
+    if (s->id == sceneId) ++loads[s->name];
   }
 }
 

@@ -38,8 +38,8 @@ class RandomPlayer final : public eng::WorldSystem {
   /// Names of the widgets the pointer was sent to (what lay on top took the press), and of the objects visited.
   const std::set<std::string>& widgetsTapped() const { return tapped; }
   const std::set<std::string>& objectsVisited() const { return visited; }
-  /// Names of the scenes loaded, in order of their first load.
-  const std::vector<std::string>& scenesSeen() const { return scenes; }
+  /// How often each scene was loaded.
+  const std::map<std::string, int>& sceneLoads() const { return loads; }
 
  private:
   using Step = std::function<void()>;
@@ -81,7 +81,7 @@ class RandomPlayer final : public eng::WorldSystem {
   std::map<std::string, long> moveCounts;
   std::set<std::string> tapped;
   std::set<std::string> visited;
-  std::vector<std::string> scenes;
+  std::map<std::string, int> loads;
 };
 
 }  // namespace randomplay
