@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/Scripts/Managers/Data.h"
+#include "kits/services/LinkOpener.h"
 #include "tests/randomplay/PlayChecks.h"
 #include "tests/randomplay/RandomPlayer.h"
 
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
   }
 
   eng::Log::SetEchoToStderr(false);
+  // Links the player taps are counted, never opened in a browser.
+  long linksOpened = 0;
+  kit::LinkOpener::SetLauncher([&](const std::vector<std::string>&) { return ++linksOpened > 0; });
   eng::Random::Seed(options->seed);
   app::OpenDataFolder(appOptions);
   int failures = 0;
@@ -142,7 +146,7 @@ int main(int argc, char** argv) {
     for (const auto& [kind, n] : player->moves()) std::printf(" %s %ld,", kind.c_str(), n);
     std::printf("\nwidgets tapped:");
     for (const std::string& w : player->widgetsTapped()) std::printf(" %s", w.c_str());
-    std::printf("\nobjects visited:");
+    std::printf("\nlinks opened: %ld\nobjects visited:", linksOpened);
     for (const std::string& o : player->objectsVisited()) std::printf(" %s", o.c_str());
     std::printf("\n");
     const auto& coins = checks.coins();
