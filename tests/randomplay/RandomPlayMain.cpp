@@ -146,9 +146,7 @@ int main(int argc, char** argv) {
     for (const auto& [kind, n] : player->moves()) std::printf(" %s %ld,", kind.c_str(), n);
     std::printf("\nwidgets tapped:");
     for (const std::string& w : player->widgetsTapped()) std::printf(" %s", w.c_str());
-    std::printf("\nlinks opened: %ld\nobjects visited:", linksOpened);
-    for (const std::string& o : player->objectsVisited()) std::printf(" %s", o.c_str());
-    std::printf("\n");
+    std::printf("\nlinks opened: %ld, objects visited: %zu different\n", linksOpened, player->objectsVisited().size());
     const auto& coins = checks.coins();
     std::printf("coins: %d at the start, +%lld in %ld credits, -%lld in %ld debits, %d at the end\n", coins.start,
                 coins.credited, coins.credits, coins.debited, coins.debits, checks.balance());

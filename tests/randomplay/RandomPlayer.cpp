@@ -1,6 +1,7 @@
 #include "tests/randomplay/RandomPlayer.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "app/script/PlayerControl.h"
 #include "engine/core/SceneObject.h"
@@ -40,12 +41,15 @@ std::vector<eng::Selectable*> ShownWidgets() {
   return out;
 }
 
-/// Objects worth walking up to: every active interactable and trigger volume.
-std::vector<eng::SceneObject*> VisitTargets() {
+/// Objects worth walking up to: every active interactable and trigger volume, grouped by kind,
+/// so that the one computer is as likely a visit as one of a head's hundred hair pieces.
+std::vector<std::vector<eng::SceneObject*>> VisitTargets() {
   eng::World& world = eng::World::Current();
-  std::vector<eng::SceneObject*> out;
-  for (InteractSystem* i : world.FindComponents<InteractSystem>()) out.push_back(i->gameObject());
-  for (TriggerSystem* t : world.FindComponents<TriggerSystem>()) out.push_back(t->gameObject());
+  std::map<std::type_index, std::vector<eng::SceneObject*>> byKind;
+  for (InteractSystem* i : world.FindComponents<InteractSystem>()) byKind[typeid(*i)].push_back(i->gameObject());
+  for (TriggerSystem* t : world.FindComponents<TriggerSystem>()) byKind[typeid(*t)].push_back(t->gameObject());
+  std::vector<std::vector<eng::SceneObject*>> out;
+  for (auto& [kind, objects] : byKind) out.push_back(std::move(objects));
   return out;
 }
 
@@ -157,12 +161,13 @@ void RandomPlayer::PlanKey() {
 }
 
 void RandomPlayer::PlanVisit() {
-  const std::vector<eng::SceneObject*> targets = VisitTargets();
+  const std::vector<std::vector<eng::SceneObject*>> kinds = VisitTargets();
   eng::SceneObject* player = app::FindPlayer();
-  if (targets.empty() || !player) {
+  if (kinds.empty() || !player) {
     PlanScreenTap();
     return;
   }
+  const std::vector<eng::SceneObject*>& targets = kinds[size_t(Int(0, int(kinds.size()) - 1))];
   const eng::SceneObject* target = targets[size_t(Int(0, int(targets.size()) - 1))];
   const eng::Vec3 aim = target->transform()->position();
   const float angle = Float(0, 6.2831853f);
