@@ -52,6 +52,9 @@ const std::vector<Signature>& Signatures() {
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
+      {"expect-pointer", ScriptVerb::ExpectPointer, {Arg::Name, Arg::Bool}, Text::None,
+       "expect-pointer OBJECT true|false"},
+      {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,
        "wait-until-exists OBJECT SECONDS"},
       {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
@@ -182,6 +185,7 @@ std::optional<ScriptCommand> ParseLine(std::string_view line, std::string& error
     c.args.push_back(std::move(word));
   }
   c.text = std::string(Trim(rest));
+  if (c.text.size() >= 2 && c.text.front() == '"' && c.text.back() == '"') c.text = c.text.substr(1, c.text.size() - 2);
   if ((sig->text == Text::None && !c.text.empty()) || (sig->text == Text::Required && c.text.empty())) {
     error = std::string("usage: ") + sig->usage;
     return std::nullopt;
@@ -222,6 +226,8 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
+    case ScriptVerb::ExpectPointer:
+    case ScriptVerb::ExpectRoute:
       return true;
     default:
       return false;

@@ -31,6 +31,8 @@ enum class ScriptVerb {
   ExpectActive,
   ExpectExists,
   ExpectChildren,
+  ExpectPointer,
+  ExpectRoute,
   WaitUntilExists,
   WaitUntil,
   WaitUpTo,
@@ -45,7 +47,9 @@ struct ScriptCommand {
   ScriptVerb verb = ScriptVerb::Log;
   std::string source;             ///< the line as written, trimmed (for messages)
   std::vector<std::string> args;  ///< the words after the verb; "double quotes" hold a name with spaces
-  std::string text;               ///< the trailing free text (log, expect-log, expect-text, set-pref's value, screenshot's file)
+  /// The trailing free text (log, expect-log, expect-text, set-pref's value, screenshot's file);
+  /// written in double quotes, it is what stands between them, blanks at its ends included.
+  std::string text;
   /// wait-until, wait-up-to: the expectation it waits for.
   std::shared_ptr<const ScriptCommand> check;
 };

@@ -12,6 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "kits/indicator/OffscreenIndicator.h"
+#include "kits/minimap/MinimapRoute.h"
 #include "kits/touch/TouchInput.h"
 
 namespace app {
@@ -261,6 +263,25 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       }
       if (o->activeInHierarchy() == (c.args[1] == "true")) return {};
       return o->activeInHierarchy() ? "found active" : "found inactive";
+    }
+    case ScriptVerb::ExpectPointer: {
+      eng::SceneObject* o = FindNamed(subject);
+      if (!o) return "no object named " + Quoted(subject);
+      bool pointed = false;
+      for (const kit::OffscreenIndicator* indicator : eng::World::Current().FindComponents<kit::OffscreenIndicator>()) {
+        for (const kit::IndicatorPointer& p : indicator->Pointers()) pointed = pointed || (p.marker && p.marker->gameObject() == o);
+      }
+      if (pointed == (c.args[1] == "true")) return {};
+      return pointed ? "found a pointer" : "found none";
+    }
+    case ScriptVerb::ExpectRoute: {
+      std::string shown;
+      for (const kit::MinimapRoute* route : eng::World::Current().FindComponents<kit::MinimapRoute>()) {
+        const eng::Transform* to = route->destinationPoint.Get();
+        if (route->IsShown() && shown.empty()) shown = to ? to->gameObject()->name : "nothing";
+      }
+      if (shown == (subject == "none" ? std::string() : subject)) return {};
+      return shown.empty() ? "found no route" : "found a route to " + Quoted(shown);
     }
     default: {
       const bool exists = FindNamed(subject) != nullptr;

@@ -1,5 +1,7 @@
 // Cost of "GamePlay" with customers in the shop: one frame with one physics step, and one
-// frame without, as the number of customers grows (the customer limit raised for the run).
+// frame without, as the number of customers grows (the customer limit raised for the run);
+// and the same two frames with every town job broken (its effects, sounds, markers and loose
+// pieces live) and all the garbage spawned.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,7 +16,13 @@
 #include "game/Ai_System/SampleAi.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/barbershop/BarberShopManager.h"
+#include "game/Scripts/Managers/UiManager.h"
 #include "game/barbershop/ManHead.h"
+#include "game/townjobs/ElectricityBox.h"
+#include "game/townjobs/FireHydrant.h"
+#include "game/townjobs/Garbage.h"
+#include "game/townjobs/PipeSystem.h"
+#include "engine/ui/Button.h"
 #include "game/barbershop/MouseBehaviour.h"
 #include "engine/render/Camera.h"
 #include "scenes/SceneRegistry.h"
@@ -83,6 +91,20 @@ struct ShopRun {
   }
 };
 
+/// The box and the pipeline broken at once, the hydrant through its call; then the garbage let in.
+void BreakEveryJob(eng::World& world) {
+  for (auto* box : world.FindComponents<ElectricityBox>()) box->SetupMiniGame();
+  for (auto* pipes : world.FindComponents<PipeSystem>()) pipes->SetupMiniGame();
+  for (auto* hydrant : world.FindComponents<FireHydrant>()) hydrant->Init(0);
+  world.RunFrames(5);
+  if (auto* gm = Vesk::GameManager::instance.Get(); gm && gm->UI) {
+    gm->UI->phoneAlert->onClick.Invoke();
+    world.RunFrames(160);
+    gm->UI->doneBTN->onClick.Invoke();
+  }
+  world.RunFrames(60 * 12);
+}
+
 void BM_GamePlayFrameWithPhysicsStep(benchmark::State& state) {
   eng::Log::SetEchoToStderr(false);
   ShopRun run(int(state.range(0)));
@@ -98,6 +120,23 @@ void BM_GamePlayFrameOnly(benchmark::State& state) {
     run.world->Frame(0.0001f);  // no physics step falls due
   }
   state.counters["customers"] = double(run.Customers());
+}
+
+void BM_GamePlayJobsFrameWithPhysicsStep(benchmark::State& state) {
+  eng::Log::SetEchoToStderr(false);
+  ShopRun run(3);
+  BreakEveryJob(*run.world);
+  for (auto _ : state) run.world->Frame(0.02f);
+  state.counters["garbage"] = double(run.world->FindComponents<Garbage>().size());
+}
+
+void BM_GamePlayJobsFrameOnly(benchmark::State& state) {
+  eng::Log::SetEchoToStderr(false);
+  ShopRun run(3);
+  BreakEveryJob(*run.world);
+  run.world->Frame(0.01f);
+  for (auto _ : state) run.world->Frame(0.0001f);
+  state.counters["garbage"] = double(run.world->FindComponents<Garbage>().size());
 }
 
 /// A scissors cut in barber mode: the seated customer's hair locks sliced by a level line
@@ -135,6 +174,8 @@ void BM_GamePlayScissorsCutFrame(benchmark::State& state) {
 
 BENCHMARK(BM_GamePlayFrameWithPhysicsStep)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePlayFrameOnly)->Arg(3)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayJobsFrameWithPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePlayJobsFrameOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GamePlayScissorsCutFrame)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,17 +15,10 @@
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/Scripts/Managers/UiManager.h"
 #include "game/barbershop/BarberShopManager.h"
+#include "game/townjobs/Bin.h"
 #include "kits/indicator/OffscreenMarker.h"
 
 using Vesk::RequireRef;
-
-namespace {
-
-void PlayEffect(std::shared_ptr<eng::AudioClip> Vesk::SoundEffects::*clip) {
-  if (auto* sounds = Vesk::SoundEffects::instance.Get()) sounds->PlaySound(sounds->*clip);
-}
-
-}  // namespace
 
 void Furniture::Hit_Activity(bool isHit) {
   auto* gm = GM.Get();
@@ -66,6 +59,11 @@ void Furniture::DoTask() {
 
 void Furniture::ShowCarryButtons(bool carrying) {
   const char* where = "Furniture::ShowCarryButtons";
+  // The trash-bin button is shared: once the piece is gone from the hands, a carried bin takes it back.
+  if (Vesk::PlayerManager* p = GM->player.Get(); !carrying && p && p->haveBin && p->bin) {
+    p->bin->SetupDropBin();
+    return;
+  }
   if (!RequireRef(*this, GM->UI, where, "GM.UI")) return;
   Vesk::UiManager* ui = GM->UI.Get();
   if (RequireRef(*this, ui->shopToggleBTN, where, "GM.UI.shopToggleBTN")) {
@@ -96,7 +94,7 @@ void Furniture::PickUp(Vesk::PlayerManager& p) {
       eng::Tweens::LocalRotate(t, eng::IdentityQuat(), 1);
       eng::Tweens::Scale(t, {0.5f, 0.5f, 0.5f}, 1);
     }
-    PlayEffect(&Vesk::SoundEffects::pickup);
+    Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::pickup);
   });
 
   ShowCarryButtons(true);
@@ -148,7 +146,7 @@ void Furniture::Drop(Vesk::PlayerManager& p, eng::Transform& carried) {
         }
       })
       .OnComplete([piece, self, type, seats] {
-        PlayEffect(&Vesk::SoundEffects::dropPoint);
+        Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::dropPoint);
         Vesk::Data::AddWaypoints(seats, type);
         if (type == FurnitureType::Chair) {
           if (auto* gm = Vesk::GameManager::instance.Get()) gm->currentChairs += 1;
@@ -172,7 +170,7 @@ void Furniture::WasteFurniture(Vesk::PlayerManager* _player) {
   eng::Transform* carryPoint = _player->furniturePickedPoint.Get();
   eng::Transform* carried = carryPoint ? carryPoint->GetChild(0) : nullptr;
   if (!carried) return;
-  PlayEffect(&Vesk::SoundEffects::swipe);
+  Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::swipe);
   carried->gameObject()->SetActive(false);
   eng::World::Current().Destroy(carried->gameObject(), 2.0f);
 }

@@ -33,7 +33,8 @@ class Furniture : public InteractSystem {
  private:
   void PickUp(Vesk::PlayerManager& p);
   void Drop(Vesk::PlayerManager& p, eng::Transform& carried);
-  /// Shows the shop toggle and hides the trash-bin button, or the other way round.
+  /// Shows the shop toggle and hides the trash-bin button, or the other way round; the bin
+  /// carried meanwhile gets its button back.
   void ShowCarryButtons(bool carrying);
 
   // A slot takes one piece: set when a piece is dropped on it.

@@ -124,6 +124,10 @@ eng::AudioClipPtr PhoneRing() {
 
 eng::AudioClipPtr ShaverBuzz() { return Tone("ShaverBuzz", eng::Waveform::Square, 110, 0.6f, 0.12f); }
 
+eng::AudioClipPtr WaterLeak() { return Noise("WaterLeak", 2, 0.55f, 21, 0.25f); }
+eng::AudioClipPtr Sparks() { return Noise("Sparks", 1.5f, 0.05f, 22, 0.2f); }
+eng::AudioClipPtr GasLeak() { return Noise("GasLeak", 2, 0.0f, 23, 0.15f); }
+
 eng::AudioClipPtr CoinChime() { return Jingle("CoinChime", 600, {84, 91}, eng::Waveform::Sine); }
 
 }  // namespace scenes::gameplay::sounds

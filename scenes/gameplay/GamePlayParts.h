@@ -22,18 +22,19 @@ class PlayerManager;
 class SoundEffects;
 class UiManager;
 }  // namespace Vesk
+class ElectricityBox;
 class FireHydrant;
+class PipeSystem;
 class TapSystem;
 
 // The parts of the "GamePlay" scene, each built by its own file and wired together by GamePlayScene.cpp.
 namespace scenes::gameplay {
 
-/// Streets, sidewalks, the other buildings, lamps, the street graph and the hydrant.
+/// Streets, sidewalks, the other buildings, lamps and the street graph.
 struct TownParts {
   eng::SceneObject* root = nullptr;
   kit::WaypointGraph* streets = nullptr;
   std::vector<kit::MapBlock> mapBlocks;
-  FireHydrant* hydrant = nullptr;
 };
 TownParts BuildTown(eng::World& world, eng::SceneObject* environment);
 
@@ -72,6 +73,16 @@ struct HudParts {
 };
 HudParts BuildHud(eng::World& world);
 
+/// The town jobs: the fire hydrant, the electricity box, the gas pipeline with its loose pipes,
+/// the garbage and the trash bin, the order in which the jobs call, and the off-screen
+/// indicator under the HUD that points at their markers.
+struct JobsParts {
+  FireHydrant* hydrant = nullptr;
+  ElectricityBox* box = nullptr;
+  PipeSystem* pipes = nullptr;
+};
+JobsParts BuildTownJobs(eng::World& world, eng::SceneObject* town, const HudParts& hud);
+
 /// Generated clips of the gameplay scene.
 namespace sounds {
 /// The persistent music and click player, made only while no AudioManager instance exists.
@@ -81,6 +92,9 @@ std::vector<eng::AudioClipPtr> Footsteps();
 eng::AudioClipPtr PhoneRing();
 eng::AudioClipPtr CoinChime();
 eng::AudioClipPtr ShaverBuzz();
+eng::AudioClipPtr WaterLeak();
+eng::AudioClipPtr Sparks();
+eng::AudioClipPtr GasLeak();
 }  // namespace sounds
 
 }  // namespace scenes::gameplay

@@ -65,7 +65,7 @@ kit::MinimapRoute* Route(eng::World& world, const TownParts& town, const ShopPar
   return route;
 }
 
-void Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts& town, const ShopParts& shop) {
+void Bootstrap(eng::World& world, eng::SceneObject* environment, const JobsParts& jobs, const ShopParts& shop) {
   auto* bootstrap = world.CreateObject("ActivityManger")->AddComponent<ActivityManger>();
   bootstrap->environment = environment;
   bootstrap->spawnPoint = shop.playerSpawnPoint->transform();
@@ -74,7 +74,7 @@ void Bootstrap(eng::World& world, eng::SceneObject* environment, const TownParts
   bootstrap->shopDoor = shop.door;
   for (auto* wall : shop.walls) bootstrap->walls.emplace_back(wall);
   bootstrap->wallpapers = shop.wallpapers;
-  bootstrap->hydrent = town.hydrant;
+  bootstrap->hydrent = jobs.hydrant;
 }
 
 }  // namespace
@@ -91,6 +91,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const ShopParts shop = BuildShop(world, environment);
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
+  const JobsParts jobs = BuildTownJobs(world, town.root, hud);
   sounds::BuildSoundEffects(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
   if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
@@ -105,12 +106,12 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   game->tools = player.tools;
   game->highlightEffect = world.CreateObject("HighlightEffect")->AddComponent<kit::HighlightEffect>();
   game->UI = hud.ui;
-  game->hydrants = {town.hydrant};
+  game->hydrants = {jobs.hydrant};
   game->skinLayer = 1u << layers::kHair;
   hud.ui->GM = game;
 
   // Its creation step loads "Controller", which finds this scene's HUD through the game manager above.
-  Bootstrap(world, environment, town, shop);
+  Bootstrap(world, environment, jobs, shop);
 }
 
 }  // namespace scenes

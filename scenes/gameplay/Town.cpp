@@ -7,7 +7,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/townjobs/FireHydrant.h"
 #include "kits/minimap/WaypointGraph.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayParts.h"
@@ -117,21 +116,6 @@ kit::WaypointGraph* StreetGraph(eng::World& world, eng::SceneObject* parent) {
   return graph;
 }
 
-FireHydrant* Hydrant(eng::World& world, eng::SceneObject* parent) {
-  auto* hydrant = Child(world, "FireHydrant", parent, {-8.5f, kCurb, -14.3f});
-  hydrant->layer = layers::kInteractable;
-  auto mesh = eng::MeshFactory::Combine(
-      {{eng::MeshFactory::Cylinder(0.18f, 0.7f, 12), glm::translate(eng::Mat4(1), eng::Vec3(0, 0.35f, 0))},
-       {eng::MeshFactory::Sphere(0.19f), glm::translate(eng::Mat4(1), eng::Vec3(0, 0.7f, 0))},
-       {eng::MeshFactory::Box({0.52f, 0.12f, 0.12f}), glm::translate(eng::Mat4(1), eng::Vec3(0, 0.48f, 0))}},
-      true);
-  AddMesh(hydrant, mesh, Lit({0.85f, 0.12f, 0.1f}));
-  auto* box = hydrant->AddComponent<eng::BoxCollider>();
-  box->SetCenter({0, 0.45f, 0});
-  box->SetSize({0.5f, 0.9f, 0.4f});
-  return hydrant->AddComponent<FireHydrant>();
-}
-
 }  // namespace
 
 TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
@@ -168,7 +152,6 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
     }
   }
   town.streets = StreetGraph(world, town.root);
-  town.hydrant = Hydrant(world, town.root);
   return town;
 }
 

@@ -20,7 +20,7 @@ TEST_F(ScriptParseTest, ReadsVerbsArgumentsAndTrailingTexts) {
       "press \"Start Button\"\n"
       "expect-text Label   Pressed  1 \n"
       "expect-text Label\n"
-      "set-pref string Name \"Sam\"\n"
+      "set-pref string Name \" Sam \"\n"
       "key up LeftShift\n",
       errors);
   EXPECT_TRUE(errors.empty());
@@ -32,7 +32,7 @@ TEST_F(ScriptParseTest, ReadsVerbsArgumentsAndTrailingTexts) {
   EXPECT_EQ(c[1].args, std::vector<std::string>{"Start Button"}) << "quotes hold a name with spaces";
   EXPECT_EQ(c[2].text, "Pressed  1") << "texts are kept as written";
   EXPECT_EQ(c[3].text, "");
-  EXPECT_EQ(c[4].text, "\"Sam\"") << "no quote handling in texts";
+  EXPECT_EQ(c[4].text, " Sam ") << "a text in quotes keeps the blanks at its ends";
   EXPECT_EQ(c[4].line, 7);
   EXPECT_EQ(c[5].args, (std::vector<std::string>{"up", "LeftShift"}));
 }

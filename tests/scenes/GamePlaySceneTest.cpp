@@ -81,7 +81,13 @@ TEST_F(GamePlaySceneTest, LoadsWithEveryNamedObjectThePartsNeed) {
   Load();
   const char* paths[] = {
       "GameManager", "ActivityManger", "SoundEffects", "HighlightEffect", "MinimapRoute", "Sun", "AudioManager/Music",
-      "Environment/Town/Ground", "Environment/Town/StreetWaypoints", "Environment/Town/FireHydrant",
+      "Environment/Town/Ground", "Environment/Town/StreetWaypoints", "Environment/Town/TownJobs/FireHydrant",
+      "Environment/Town/TownJobs/FireHydrant/HydrantCamera", "Environment/Town/TownJobs/ElectricityBox",
+      "Environment/Town/TownJobs/ElectricityBox/ElectricityBoxCamera",
+      "Environment/Town/TownJobs/ElectricityBox/ToolCase", "Environment/Town/TownJobs/GasPipeline",
+      "Environment/Town/TownJobs/GasPipeline/PipeSlot0", "Environment/Town/TownJobs/LoosePipe2",
+      "Environment/Town/TownJobs/GarbageSpawner", "Environment/Town/TownJobs/GarbagePoints/GarbagePoint0",
+      "Environment/Town/TownJobs/TrashBin", "HUD/OffscreenIndicator",
       "Environment/PlayerSpawnPoint", "Environment/Customers",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint0", "Environment/CustomerSpawnPoints/CustomerSpawnPoint1",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint2",
@@ -377,6 +383,21 @@ TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
       << R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true}]})";
   Load();
   EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"CouchTwoSeat(Clone)"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePlaySceneTest, OnceTheFirstRunIsOverTheElectricityBoxCallsFirst) {
+  Load();
+  world->RunSeconds(19.8f);
+  EXPECT_FALSE(Hud().phoneAlert->gameObject()->activeSelf());
+  world->RunSeconds(0.4f);
+  ASSERT_TRUE(Hud().phoneAlert->gameObject()->activeSelf());
+  Hud().phoneAlert->onClick.Invoke();
+  world->RunSeconds(2.6f);
+  EXPECT_EQ(Hud().Instruction->text, "Go and fix the Electricity....");
 }
 
 }  // namespace

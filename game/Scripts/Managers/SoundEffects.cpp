@@ -20,4 +20,8 @@ void SoundEffects::PlaySound(eng::AudioSource* _sourse, const std::shared_ptr<en
   PlaySound(_sourse, clip);
 }
 
+void SoundEffects::PlayEffect(std::shared_ptr<eng::AudioClip> SoundEffects::*clip) {
+  if (SoundEffects* effects = instance.Get()) effects->PlaySound(effects->*clip);
+}
+
 }  // namespace Vesk

@@ -26,6 +26,8 @@ class SoundEffects : public eng::Component {
 
   void OnCreate() override;
   void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
+  /// Plays one of the instance's clips; nothing while there is no instance.
+  static void PlayEffect(std::shared_ptr<eng::AudioClip> SoundEffects::*clip);
   static void PlaySound(eng::AudioSource* _sourse, const std::shared_ptr<eng::AudioClip>& clip);
   static void PlaySound(eng::AudioSource* _sourse, const std::shared_ptr<eng::AudioClip>& clip, float _vol);
 };

@@ -32,10 +32,6 @@ namespace {
 
 std::string Indexed(std::string_view list, int i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
-void PlayEffect(std::shared_ptr<eng::AudioClip> SoundEffects::*clip) {
-  if (auto* effects = SoundEffects::instance.Get()) effects->PlaySound(effects->*clip);
-}
-
 }  // namespace
 
 PlayerManager* UiManager::Player(std::string_view where) const {
@@ -132,6 +128,12 @@ void UiManager::AlertMiniGame(const std::string& _str, std::function<void()> _ac
   auto* ring = Need(phoneRing, kWhere, "phoneRing");
   auto* alert = Need(phoneAlert, kWhere, "phoneAlert");
   if (!ring || !alert || !Need(doneBTN, kWhere, "doneBTN")) return;
+  if (callOn) {
+    // A call that still rings is never dropped: this one comes after it.
+    waitingCalls.push_back({_str, std::move(_acion)});
+    return;
+  }
+  callOn = true;
   Data::SetVolume(ring);
   ring->Play();
   alert->gameObject()->SetActive(true);
@@ -141,7 +143,7 @@ void UiManager::AlertMiniGame(const std::string& _str, std::function<void()> _ac
 void UiManager::AnswerCall(std::string _str, std::function<void()> _acion) {
   constexpr std::string_view kWhere = "UiManager::AnswerCall";
   if (auto* ring = Need(phoneRing, kWhere, "phoneRing")) ring->Stop();
-  PlayEffect(&SoundEffects::recievePhoneCall);
+  SoundEffects::PlayEffect(&SoundEffects::recievePhoneCall);
   Show(phonePanel, true, kWhere, "phonePanel");
   Show(contollerCnvs, false, kWhere, "contollerCnvs");
   auto* text = Need(Instruction, kWhere, "Instruction");
@@ -154,14 +156,23 @@ void UiManager::AnswerCall(std::string _str, std::function<void()> _acion) {
         auto* done = ui.Need(ui.doneBTN, kWhere, "doneBTN");
         if (!done) return;
         done->gameObject()->SetActive(true);
-        Data::ButtonListener(done, ui.Guarded([_acion](UiManager& hud) {
-          constexpr std::string_view kEnd = "UiManager::EndCall";
-          hud.Show(hud.phonePanel, false, kEnd, "phonePanel");
-          hud.Show(hud.contollerCnvs, true, kEnd, "contollerCnvs");
-          PlayEffect(&SoundEffects::pickup);
-          if (_acion) _acion();
-        }));
+        Data::ButtonListener(done, ui.Guarded([_acion](UiManager& hud) { hud.EndCall(_acion); }));
       }));
+}
+
+void UiManager::EndCall(const std::function<void()>& _acion) {
+  constexpr std::string_view kWhere = "UiManager::EndCall";
+  Show(phonePanel, false, kWhere, "phonePanel");
+  Show(contollerCnvs, true, kWhere, "contollerCnvs");
+  SoundEffects::PlayEffect(&SoundEffects::pickup);
+  if (auto* done = Need(doneBTN, kWhere, "doneBTN")) done->onClick.RemoveAllListeners();
+  callOn = false;
+  if (_acion) _acion();
+  if (!callOn && !waitingCalls.empty()) {
+    Call next = std::move(waitingCalls.front());
+    waitingCalls.pop_front();
+    AlertMiniGame(next.text, std::move(next.action));
+  }
 }
 
 void UiManager::Show_MiniTaskStatus(bool _Status) {
@@ -192,7 +203,7 @@ void UiManager::HandleShop() {
   if (!gm) return;
   gm->shopOpen = !gm->shopOpen;
   if (auto* toggle = Need(shopToggleBTN, kWhere, "shopToggleBTN")) eng::Tweens::ShakeScale(toggle->transform(), 1);
-  PlayEffect(&SoundEffects::upgrade);
+  SoundEffects::PlayEffect(&SoundEffects::upgrade);
   if (!gm->shopOpen) {
     InstantDialogue("Shop is close, now...");
   } else if (Ai_Manager* spawner = Ai_Manager::instance.Get()) {
@@ -229,7 +240,7 @@ void UiManager::SetupSellingGarbage(bool _status) {
 void UiManager::SellFunc(int _price) {
   constexpr std::string_view kWhere = "UiManager::SellFunc";
   SetupSellingGarbage(false);
-  PlayEffect(&SoundEffects::upgrade);
+  SoundEffects::PlayEffect(&SoundEffects::upgrade);
   PlayerManager* player = Player(kWhere);
   if (player && Need(player->bin, kWhere, "GM.player.bin")) player->bin->totalCost = 0;
   UpgradeCoins(_price);
@@ -304,10 +315,10 @@ eng::Routine UiManager::SetHairsButtonsDelay(eng::Ref<SampleAi> _simpleAi) {
     icon->sprite = kind.hairPng;
     button->gameObject()->SetActive(true);
     Data::ButtonListener(button, [customerRef = _simpleAi, type = kind.hairType] {
-      PlayEffect(&SoundEffects::pickup);
+      SoundEffects::PlayEffect(&SoundEffects::pickup);
       if (SampleAi* picked = customerRef.Get()) picked->currentHairType = type;
     });
-    PlayEffect(&SoundEffects::swipe);
+    SoundEffects::PlayEffect(&SoundEffects::swipe);
     co_await wait;
   }
   if (SampleAi* ai = _simpleAi.Get()) ai->currentHairType = HairType::Head;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,7 +89,8 @@ class UiManager : public eng::Component {
   /// Types the message in the colour over 1.5 s and hides the panel 2 s after the last typing ends.
   void InstantDialogue(const std::string& _massage, eng::Color _color);
   void EndInstanctDialogue();
-  /// Rings the phone; answering types _str, ending the call runs _acion.
+  /// Rings the phone; answering types _str, ending the call runs _acion. While a call
+  /// rings or is answered, a new one waits and rings when that call has ended.
   void AlertMiniGame(const std::string& _str, std::function<void()> _acion);
   /// Task panel shown (touch controls hidden) or touch controls shown, with a click.
   void Show_MiniTaskStatus(bool _Status);
@@ -133,6 +135,7 @@ class UiManager : public eng::Component {
   eng::Routine delayInstantPanelOffFunc();
   eng::Routine SetHairsButtonsDelay(eng::Ref<SampleAi> _simpleAi);
   void AnswerCall(std::string _str, std::function<void()> _acion);
+  void EndCall(const std::function<void()>& _acion);
   void WriteCoinText(std::string_view where);
   void RestoreTimeAndSound();
   void LeaveTo(const std::string& scene, std::string_view where);
@@ -163,6 +166,13 @@ class UiManager : public eng::Component {
   float rotY = 0;
   static constexpr float RotationSpeed = 60;
   eng::RoutineId messageTimer = 0;
+  struct Call {
+    std::string text;
+    std::function<void()> action;
+  };
+  /// From the ring to the end of the call.
+  bool callOn = false;
+  std::deque<Call> waitingCalls;
 };
 
 }  // namespace Vesk

@@ -55,7 +55,9 @@ class BootstrapTest : public test::GameTest {
     bootstrap->spawnPoint = spawn->transform();
     bootstrap->openShopPart = open;
     bootstrap->closeShopPart = closed;
-    bootstrap->hydrent = w.CreateObject("Hydrant")->AddComponent<FireHydrant>();
+    auto* hydrant = w.CreateObject("Hydrant")->AddComponent<FireHydrant>();
+    hydrant->vCam = w.CreateObject("HydrantCamera");
+    bootstrap->hydrent = hydrant;
     bootstrap->onceEvent.AddBound([this] { ++onceEvents; });
   }
 };
@@ -126,7 +128,7 @@ TEST_F(ActivityMangerTest, ClosingThePanelStartsTheHydrantJustOncePerScene) {
   ASSERT_TRUE(TaskPanelShown());
   PressBack();
   EXPECT_FALSE(TaskPanelShown());
-  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "FireHydrant::Init: the hydrant job is not built yet, no call in 1 s"));
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "FireHydrant::Init: the call comes in 1 s"));
   // Opened again by a path that does not rebind the back button (the shop door, a finished job).
   rig->ui->Show_MiniTaskStatus(true);
   PressBack();

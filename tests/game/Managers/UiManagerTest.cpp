@@ -202,6 +202,24 @@ TEST_F(UiManagerTest, APhoneCallRingsIsAnsweredTypesAndEndsWithTheCallback) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(UiManagerTest, ACallThatComesWhileAnotherRingsWaitsItsTurn) {
+  std::vector<std::string> ended;
+  ui->AlertMiniGame("First job", [&] { ended.push_back("first"); });
+  ui->AlertMiniGame("Second job", [&] { ended.push_back("second"); });
+  for (const char* job : {"First job", "Second job"}) {
+    SCOPED_TRACE(job);
+    ASSERT_TRUE(HudRig::Shown(ui->phoneAlert));
+    ui->phoneAlert->onClick.Invoke();
+    world->RunSeconds(2.6f);
+    EXPECT_EQ(ui->Instruction->text, job);
+    ui->doneBTN->onClick.Invoke();
+  }
+  EXPECT_EQ(ended, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(HudRig::Shown(ui->phoneAlert));
+  ui->doneBTN->onClick.Invoke();
+  EXPECT_EQ(ended.size(), 2u) << "an ended call does not end twice";
+}
+
 TEST_F(UiManagerTest, TheShopToggleSaysWhetherCustomersCanSit) {
   auto* spawner = world->CreateObject("Spawner")->AddComponent<Ai_Manager>();
   spawner->SetEnabled(false);
