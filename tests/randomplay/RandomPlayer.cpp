@@ -85,13 +85,14 @@ void RandomPlayer::At(long delay, Step step) {
 }
 
 void RandomPlayer::PlanMove() {
-  // Weights: widget taps, screen taps and drags, keys, visits, idling.
-  std::discrete_distribution<int> kind({30, 12, 14, 8, 10});
+  // Weights: widget taps, screen taps and drags, bursts of taps, keys, visits, idling.
+  std::discrete_distribution<int> kind({30, 12, 6, 14, 8, 10});
   switch (kind(rng)) {
     case 0: PlanWidgetTap(); break;
     case 1: PlanScreenTap(); break;
-    case 2: PlanKey(); break;
-    case 3: PlanVisit(); break;
+    case 2: PlanTapBurst(); break;
+    case 3: PlanKey(); break;
+    case 4: PlanVisit(); break;
     default:
       ++moveCounts["idle"];
       At(Int(10, 240), [] {});
@@ -132,6 +133,15 @@ void RandomPlayer::PlanScreenTap() {
   const eng::Vec2 to = Chance(0.5f) ? ScreenPoint() : from;
   ++moveCounts["screen tap"];
   PlanPress(from, to, Int(1, 60));
+}
+
+void RandomPlayer::PlanTapBurst() {
+  // Quick taps on one spot, as tap games want them: 3 to 12 a second for 1 to 8 seconds.
+  const eng::Vec2 at = ScreenPoint();
+  const long every = Int(5, 20);
+  const long taps = Int(60, 480) / every;
+  ++moveCounts["tap burst"];
+  for (long i = 0; i < taps; ++i) PlanPress(at, at, 1, i * every);
 }
 
 void RandomPlayer::PlanPress(eng::Vec2 from, eng::Vec2 to, long holdFrames, long delay) {

@@ -54,6 +54,7 @@ class RandomPlayer final : public eng::WorldSystem {
   void ChangeAxes();
   void PlanWidgetTap();
   void PlanScreenTap();
+  void PlanTapBurst();
   void PlanKey();
   void PlanVisit();
   /// Pointer down at from, moved to to over the frames, up after them; starting after delay frames.
