@@ -85,14 +85,22 @@ void RandomPlayer::At(long delay, Step step) {
 }
 
 void RandomPlayer::PlanMove() {
-  // Weights: widget taps, screen taps and drags, bursts of taps, keys, visits, idling.
-  std::discrete_distribution<int> kind({30, 12, 6, 14, 8, 10});
+  // Weights: widget taps, screen taps and drags, bursts of taps, keys, visits, minimising, idling.
+  std::discrete_distribution<int> kind({30, 12, 6, 14, 8, 2, 10});
   switch (kind(rng)) {
     case 0: PlanWidgetTap(); break;
     case 1: PlanScreenTap(); break;
     case 2: PlanTapBurst(); break;
     case 3: PlanKey(); break;
     case 4: PlanVisit(); break;
+    case 5:
+      // The window holds its frames while minimised: the game is paused and resumed between two frames.
+      ++moveCounts["minimise"];
+      At(0, [] {
+        eng::World::Current().SetAppPaused(true);
+        eng::World::Current().SetAppPaused(false);
+      });
+      break;
     default:
       ++moveCounts["idle"];
       At(Int(10, 240), [] {});
