@@ -24,6 +24,7 @@ namespace app {
 WindowApp::WindowApp() = default;
 
 WindowApp::~WindowApp() {
+  if (focusThief) SDL_DestroyWindow(focusThief);
   // The world's components may hold GPU-backed data: it goes before the GL context.
   world.reset();
   ui.reset();
@@ -38,7 +39,8 @@ bool WindowApp::Open(const WindowConfig& config) {
   if (!scene->Init() || !ui->Init(UiPainter::kDefaultFont)) return false;
   world = std::make_unique<eng::World>();
   PrepareWorld(*world);
-  events = std::make_unique<SdlEventPump>(*world, world->GetSystem<eng::InputSystem>());
+  events = std::make_unique<SdlEventPump>(*world, world->GetSystem<eng::InputSystem>(),
+                                          SDL_GetWindowID(window.Handle()));
   world->GetSystem<eng::AudioSystem>()->SetDevice(std::make_unique<SdlAudioDevice>());
   render = world->AddSystem<RenderSystem>(*scene, *ui);
   world->SetRendering(true);
@@ -54,10 +56,40 @@ bool WindowApp::Frame(float dt) {
   eng::Screen::SetSize(width, height);
   eng::UiScreen::SetSize({float(width), float(height)});
   render->SetSurfaceSize(width, height);
-  // A minimised window has no drawable to render into; the world keeps running.
-  world->SetRendering(!events->Minimised());
-  world->Frame(dt);
+  // Minimised or unfocused, the game is held as a phone holds an app in the background.
+  if (!Held()) world->Frame(dt);
   return running;
+}
+
+bool WindowApp::Held() const { return world->AppPaused(); }
+
+void WindowApp::WaitWhileHeld() const {
+  SDL_WaitEventTimeout(nullptr, int(world->settings().fixedFrameTime * 1000));
+}
+
+bool WindowApp::WindowAction(const std::string& action) {
+  SDL_Window* w = window.Handle();
+  if (action == "minimise") {
+    SDL_MinimizeWindow(w);
+    // What a window manager does with a minimised window; a bare X server has none to do it.
+    SDL_HideWindow(w);
+  } else if (action == "restore") {
+    SDL_ShowWindow(w);
+    SDL_RestoreWindow(w);
+    SDL_RaiseWindow(w);
+  } else if (action == "blur") {
+    if (!focusThief) focusThief = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR);
+    if (!focusThief) return false;
+    SDL_SetWindowInputFocus(focusThief);
+  } else if (action == "focus") {
+    SDL_RaiseWindow(w);
+    SDL_SetWindowInputFocus(w);
+    if (focusThief) SDL_DestroyWindow(focusThief);
+    focusThief = nullptr;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void WindowApp::Present() { window.Swap(); }
@@ -82,8 +114,9 @@ int RunWindowed(const AppOptions& options) {
   eng::World& world = app.World();
   // Added after the renderer, so that its screenshots see the frame drawn.
   ScriptRunner* runner =
-      script ? world.AddSystem<ScriptRunner>(std::move(*script),
-                                             [&app](const std::string& file) { return app.Screenshot(file); })
+      script ? world.AddSystem<ScriptRunner>(
+                   std::move(*script), [&app](const std::string& file) { return app.Screenshot(file); },
+                   [&app](const std::string& action) { return app.WindowAction(action); })
              : nullptr;
   if (!world.LoadScene(SceneToStart(options))) return 1;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -95,10 +128,17 @@ int RunWindowed(const AppOptions& options) {
     const float dt = runner ? world.settings().fixedFrameTime : float(double(now - last) / double(frequency));
     last = now;
     const bool running = app.Frame(dt);
+    const bool held = app.Held();
+    // The script's own frames go on while the game is held, so that it can wait for the resume.
+    if (held && runner) runner->HeldFrame();
     const bool done = runner ? runner->Finished() : options.frames >= 0 && frame >= options.frames;
     const bool finalFrame = !running || done;
-    if (finalFrame && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
-    app.Present();
+    if (finalFrame && !held && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
+    if (held) {
+      app.WaitWhileHeld();
+    } else {
+      app.Present();
+    }
     if (finalFrame) break;
   }
   if (runner && !runner->Finished()) {

@@ -32,6 +32,14 @@ class WindowApp {
   /// One frame: events, the engine frame with dt seconds (rendering into the
   /// back buffer). False once the user asked to quit (the frame still ran).
   bool Frame(float dt);
+  /// The window is minimised or has lost the focus: Frame only takes events.
+  bool Held() const;
+  /// Sleeps until an event comes or one frame time has passed, so that a held game costs nothing.
+  void WaitWhileHeld() const;
+  /// Does to the window what its user would, for scripted runs: "minimise", "restore",
+  /// "blur" (another window takes the focus) or "focus". The events come back through
+  /// the X server like any others. False for another word or when SDL fails.
+  bool WindowAction(const std::string& action);
   /// Shows the frame just drawn.
   void Present();
   /// PNG of the frame just drawn (call before Present).
@@ -46,6 +54,7 @@ class WindowApp {
   std::unique_ptr<eng::World> world;
   std::unique_ptr<SdlEventPump> events;
   RenderSystem* render = nullptr;
+  SDL_Window* focusThief = nullptr;  ///< the other window that "blur" gives the focus to
   int width = 0, height = 0;
 };
 

@@ -47,6 +47,10 @@ void SdlAudioDevice::Stop() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::SetPaused(bool paused) {
+  if (device != 0) SDL_PauseAudioDevice(device, paused ? 1 : 0);
+}
+
 void SdlAudioDevice::Callback(void* self, uint8_t* stream, int bytes) {
   auto* d = static_cast<SdlAudioDevice*>(self);
   d->mixer->Mix(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));

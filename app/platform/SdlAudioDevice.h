@@ -14,6 +14,7 @@ class SdlAudioDevice final : public eng::AudioDevice {
   /// the mixer is told). False, with a warning, when there is no output.
   bool Start(eng::AudioMixer& mixer) override;
   void Stop() override;
+  void SetPaused(bool paused) override;
 
  private:
   static void Callback(void* self, uint8_t* stream, int bytes);

@@ -123,12 +123,18 @@ void SdlEventPump::HandleFinger(const SDL_Event& e) {
 }
 
 void SdlEventPump::HandleWindow(const SDL_Event& e) {
+  // Another window of the process (one that took the focus) says nothing about the game's.
+  if (windowId != 0 && e.window.windowID != windowId) return;
   switch (e.window.event) {
+    // A window manager unmaps a minimised window; without one (a bare X server) SDL
+    // reports only that it was hidden.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       minimised = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
       minimised = false;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

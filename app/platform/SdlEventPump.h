@@ -18,18 +18,18 @@ namespace app {
 /// pointer (and so to touch 0), touch-screen fingers to touches 1 and up, keys
 /// to the keyboard state (and so the axes), typed text to the focused input
 /// field, mouse motion to the look axes while the right button is held;
-/// minimise, restore and focus changes pause and resume the application.
+/// minimise (or hide), restore and focus changes pause and resume the application.
 class SdlEventPump {
  public:
-  /// input may be null (events then only pause, resume and quit).
-  SdlEventPump(eng::World& world, eng::InputSystem* input) : world(world), input(input) {}
+  /// input may be null (events then only pause, resume and quit). Window events count
+  /// only for the window with windowId (SDL's id), or for any window when it is 0.
+  SdlEventPump(eng::World& world, eng::InputSystem* input, uint32_t windowId = 0)
+      : world(world), input(input), windowId(windowId) {}
   /// Window size in SDL's window units and the drawable size in pixels, for the
   /// conversion of event positions into screen pixels (origin bottom left).
   void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
   /// Handles every pending event; false once the user asked to quit.
   bool Pump();
-  /// The window is minimised (nothing to draw into).
-  bool Minimised() const { return minimised; }
 
  private:
   void Handle(const SDL_Event& e);
@@ -42,6 +42,7 @@ class SdlEventPump {
 
   eng::World& world;
   eng::InputSystem* input;
+  uint32_t windowId;
   std::set<int> heldKeys;     ///< engine key codes
   std::set<int> heldButtons;  ///< engine mouse buttons
   std::map<int64_t, int> fingers;  ///< SDL finger id to engine finger id

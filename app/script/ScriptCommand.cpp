@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-enum class Arg { Name, Number, Seconds, Count, Int, IntList, UpDown, Bool, Level, PrefType, Key };
+enum class Arg { Name, Number, Seconds, Count, Int, IntList, UpDown, Bool, Level, PrefType, Key, WindowAction };
 enum class Text { None, Optional, Required };
 
 struct Signature {
@@ -60,6 +60,7 @@ const std::vector<Signature>& Signatures() {
       {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
       {"wait-up-to", ScriptVerb::WaitUpTo, {Arg::Seconds}, Text::Required, "wait-up-to SECONDS expect-..."},
       {"screenshot", ScriptVerb::Screenshot, {}, Text::Required, "screenshot FILE"},
+      {"window", ScriptVerb::Window, {Arg::WindowAction}, Text::None, "window minimise|restore|blur|focus"},
       {"log", ScriptVerb::Log, {}, Text::Required, "log TEXT"},
   };
   return table;
@@ -156,6 +157,10 @@ std::string CheckArg(Arg kind, const std::string& word) {
     case Arg::Key:
       ok = eng::KeyCodeFromName(word).has_value();
       expected = "a key name";
+      break;
+    case Arg::WindowAction:
+      ok = OneOf(word, {"minimise", "restore", "blur", "focus"});
+      expected = "minimise, restore, blur or focus";
       break;
   }
   return ok ? std::string() : std::string("expected ") + expected + ", got " + word;

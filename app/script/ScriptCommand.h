@@ -37,6 +37,7 @@ enum class ScriptVerb {
   WaitUntil,
   WaitUpTo,
   Screenshot,
+  Window,
   Log,
 };
 

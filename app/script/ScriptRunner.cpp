@@ -43,8 +43,8 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScreenshotFn screenshot)
-    : commands(std::move(commands)), screenshot(std::move(screenshot)) {
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScreenshotFn screenshot, WindowFn window)
+    : commands(std::move(commands)), screenshot(std::move(screenshot)), window(std::move(window)) {
   eng::Log::AddSink(this);
 }
 
@@ -101,6 +101,13 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         eng::Log::Warning("ScriptRunner: screenshot skipped headless, " + c.text);
       }
       return true;
+    case ScriptVerb::Window:
+      if (!window) {
+        eng::Log::Warning("ScriptRunner: window action skipped headless, " + c.args[0]);
+      } else if (!window(c.args[0])) {
+        Fail(c, "window action failed");
+      }
+      return false;
     case ScriptVerb::Press:
       if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>(); !ui || !ui->PressWidget(c.args[0])) {
         Fail(c, "not pressed");

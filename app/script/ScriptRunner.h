@@ -26,9 +26,11 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
  public:
   /// Writes the frame just drawn to a PNG file; false on failure.
   using ScreenshotFn = std::function<bool(const std::string& file)>;
+  /// Does a window action ("minimise", "restore", "blur", "focus"); false when it could not.
+  using WindowFn = std::function<bool(const std::string& action)>;
 
-  /// Without a screenshot function (headless) screenshot commands are skipped with a warning.
-  explicit ScriptRunner(std::vector<ScriptCommand> commands, ScreenshotFn screenshot = {});
+  /// Without a screenshot or window function (headless) those commands are skipped with a warning.
+  explicit ScriptRunner(std::vector<ScriptCommand> commands, ScreenshotFn screenshot = {}, WindowFn window = {});
   /// Lets go of the scripted axes and stops recording the log.
   ~ScriptRunner() override;
   ScriptRunner(const ScriptRunner&) = delete;
@@ -40,6 +42,9 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   int Failures() const { return failures; }
 
   void BeforeFrame() override;
+  /// A frame of the script alone, while the app holds the world (no world frame runs):
+  /// waits count on and commands run, so that a script can check the hold and end it.
+  void HeldFrame() { BeforeFrame(); }
   void Render() override;
 
  private:
@@ -68,6 +73,7 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
 
   std::vector<ScriptCommand> commands;
   ScreenshotFn screenshot;
+  WindowFn window;
   size_t next = 0;
   long frame = 0;
   long resumeAt = 0;

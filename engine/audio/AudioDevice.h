@@ -15,6 +15,8 @@ class AudioDevice {
   virtual bool Start(AudioMixer& mixer) = 0;
   /// Stops pulling; once it returns the mixer is not touched again.
   virtual void Stop() = 0;
+  /// Holds the output (silence, nothing pulled) or lets it go on; main thread.
+  virtual void SetPaused(bool /*paused*/) {}
   /// Main thread, once per frame, with the real seconds since the previous frame.
   virtual void Pump(double /*realSeconds*/) {}
 };

@@ -24,4 +24,6 @@ void AudioSystem::FrameUpdate(float /*dt*/) {
   mixerState.RemoveEnded();
 }
 
+void AudioSystem::OnAppPause(bool paused) { device->SetPaused(paused); }
+
 }  // namespace eng

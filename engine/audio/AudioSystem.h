@@ -22,6 +22,8 @@ class AudioSystem final : public WorldSystem {
   bool SetDevice(std::unique_ptr<AudioDevice> device);
   /// Pumps the device with the frame's real time and drops ended voices.
   void FrameUpdate(float dt) override;
+  /// The application in the background holds the output with the rest of the game.
+  void OnAppPause(bool paused) override;
 
  private:
   AudioMixer mixerState;

@@ -88,6 +88,8 @@ class World {
   long PhysicsStepCount() const { return physicsSteps; }
   /// Application pause/resume: components and systems are told.
   void SetAppPaused(bool paused);
+  /// The application is in the background (its platform runs no frames until it resumes).
+  bool AppPaused() const { return appPaused; }
   /// Tells the systems the application ends (the preference store saves).
   void Quit();
   /// Headless worlds skip the render step.

@@ -125,7 +125,8 @@ void UiSystem::CollectSubtree(SceneObject& object, const UiFrame& parentFrame, b
   UiParts parts = UiParts::Of(object);
   UiFrame frame = isRoot ? parentFrame : parentFrame.Child(object, parts.rect);
   group = group.Under(parts.group);
-  out.push_back({&object, frame, group, parts.graphic, parts.widget});
+  const bool blocksScreen = parts.group && parts.group->enabled() && parts.group->blocksScreen;
+  out.push_back({&object, frame, group, parts.graphic, parts.widget, blocksScreen});
   Transform* t = object.transform();
   for (int i = 0; i < t->childCount(); ++i) {
     Transform* child = t->GetChild(i);
@@ -136,14 +137,17 @@ void UiSystem::CollectSubtree(SceneObject& object, const UiFrame& parentFrame, b
 
 UiSystem::Hit UiSystem::HitTest(Vec2 screen) const {
   auto nodes = CollectNodes();
+  // Back to front: an object's descendants and everything drawn after it come before it.
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    if (!it->group.blocksRaycasts) continue;
     const Graphic* g = it->graphic;
-    if (!g || !g->isActiveAndEnabled() || !g->raycastTarget || !it->group.blocksRaycasts) continue;
-    if (!it->frame.rect().Contains(screen)) continue;
-    for (Transform* t = it->object->transform(); t; t = t->parent()) {
-      if (Selectable* w = UiParts::Of(*t->gameObject()).widget) return {true, w};
+    if (g && g->isActiveAndEnabled() && g->raycastTarget && it->frame.rect().Contains(screen)) {
+      for (Transform* t = it->object->transform(); t; t = t->parent()) {
+        if (Selectable* w = UiParts::Of(*t->gameObject()).widget) return {true, w};
+      }
+      return {true, nullptr};
     }
-    return {true, nullptr};
+    if (it->blocksScreen) return {true, nullptr};
   }
   return {};
 }

@@ -26,7 +26,8 @@ class Selectable;
 /// top-most active, enabled graphic with raycastTarget on whose canvas groups
 /// block raycasts; the hit goes to the nearest widget on that graphic's object or
 /// above it, and does something only when that widget is interactable. So a panel
-/// on top takes the press even when it has no widget.
+/// on top takes the press even when it has no widget, and a shown object whose
+/// canvas group has blocksScreen takes every press that nothing above it took.
 class UiSystem final : public WorldSystem {
  public:
   void BeforeFrame() override;
@@ -65,6 +66,7 @@ class UiSystem final : public WorldSystem {
     GroupState group;
     Graphic* graphic;
     Selectable* widget;
+    bool blocksScreen;  ///< its own enabled group holds the whole screen
   };
   struct Hit {
     bool any = false;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/GameManager.h"
@@ -16,19 +17,34 @@ namespace scenes {
 
 namespace {
 
-constexpr eng::Color kControl{1, 1, 1, 0.35f};
+// A light rim round a dark face: the rim shows on a dark background, the face on a light one,
+// and the white label reads on the face whatever lies behind it.
+constexpr eng::Color kRim{1, 1, 1, 0.7f};
+constexpr eng::Color kFace{0, 0, 0, 0.55f};
+constexpr float kRimWidth = 4;
+
+/// A round control of the given size: the rim on the object (it takes the pointer and shows the
+/// press) and the face inside it on a child "Face", which is returned.
+eng::SceneObject* RoundControl(eng::World& world, eng::SceneObject* o, float size, eng::Selectable& control) {
+  auto* rim = AddImage(o, kRim);
+  rim->sprite = art::Disc();
+  control.targetGraphic = eng::Ref<eng::Graphic>(rim);
+  auto* face = UiObject(world, "Face", o, {0, 0}, {size - 2 * kRimWidth, size - 2 * kRimWidth}, {0.5f, 0.5f});
+  auto* image = AddImage(face, kFace);
+  image->sprite = art::Disc();
+  image->raycastTarget = false;
+  return face;
+}
 
 /// A round button holding a key (and an axis when named) while a finger is on it.
 eng::SceneObject* KeyButton(eng::World& world, const char* name, eng::SceneObject* parent, eng::Vec2 pos, float size,
                             const char* label, eng::KeyCode key, const std::string& axis) {
   auto* o = UiObject(world, name, parent, pos, {size, size}, {1, 0});
-  auto* image = AddImage(o, kControl);
-  image->sprite = art::Disc();
-  auto* text = UiObject(world, "Label", o, {0, 0}, {0, 0});
+  auto* button = o->AddComponent<kit::TouchButton>();
+  eng::SceneObject* face = RoundControl(world, o, size, *button);
+  auto* text = UiObject(world, "Label", face, {0, 0}, {0, 0});
   text->GetComponent<eng::UiRect>()->Stretch();
   AddText(text, label, 22, eng::Colors::White);
-  auto* button = o->AddComponent<kit::TouchButton>();
-  button->targetGraphic = eng::Ref<eng::Graphic>(image);
   button->key = key;
   button->axisName = axis;
   return o;
@@ -46,13 +62,11 @@ void BuildController(eng::World& world, eng::Scene&) {
   pad->AddComponent<kit::Touchpad>();
 
   auto* stick = UiObject(world, "Joystick", canvas, {50, 50}, {230, 230});
-  auto* base = AddImage(stick, kControl);
-  base->sprite = art::Disc();
+  auto* joystick = stick->AddComponent<kit::Joystick>();
+  RoundControl(world, stick, 230, *joystick);
   auto* knob = UiObject(world, "Knob", stick, {0, 0}, {96, 96}, {0.5f, 0.5f});
   AddImage(knob, {1, 1, 1, 0.7f})->sprite = art::Disc();
   knob->GetComponent<eng::Image>()->raycastTarget = false;
-  auto* joystick = stick->AddComponent<kit::Joystick>();
-  joystick->targetGraphic = eng::Ref<eng::Graphic>(base);
   joystick->knob = knob->GetComponent<eng::UiRect>();
   joystick->movementRange = 80;
   joystick->horizontalAxis = Vesk::Data::Input_Horizontal;

@@ -37,6 +37,8 @@ struct TownParts {
   std::vector<kit::MapBlock> mapBlocks;
 };
 TownParts BuildTown(eng::World& world, eng::SceneObject* environment);
+/// The walls round the town at kTownEdge, under the town's root.
+void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize);
 
 /// The barber shop: rooms, door, barber area, placement points, extension parts,
 /// wallpaper walls, the computer desk, and the points outside it.

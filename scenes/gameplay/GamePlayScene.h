@@ -23,6 +23,11 @@ inline constexpr int kInteractable = 10; ///< "Interactable": what the look ray 
 inline constexpr int kClipper = 11;      ///< "Clipper": the shaver's trigger; touches only "hair"
 }  // namespace layers
 
+/// The town ends at |x| = kTownEdge and |z| = kTownEdge: walls of blocking colliders (kept out
+/// of the navigation mesh) stand from there to the end of the ground, so the player, cars and
+/// pedestrians stay in town.
+inline constexpr float kTownEdge = 69;
+
 /// Where the player starts (the spawn point "PlayerSpawnPoint"), on the sidewalk across the street, facing the shop.
 inline constexpr eng::Vec3 kPlayerSpawn{-4.25f, 0.15f, -26.0f};
 

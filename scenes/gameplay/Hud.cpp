@@ -47,11 +47,13 @@ eng::Text* Label(eng::World& world, eng::SceneObject* parent, std::string name, 
                  eng::Colors::White, align);
 }
 
-/// A hidden panel in the middle of the screen with a title along its top.
+/// A hidden panel in the middle of the screen with a title along its top; while it shows, the
+/// widgets behind it take no press anywhere on the screen.
 eng::SceneObject* Panel(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 size,
                         std::string title) {
   auto* panel = UiObject(world, std::move(name), parent, {0, 0}, size, kCentre);
   AddImage(panel, kPanel);
+  panel->AddComponent<eng::CanvasGroup>()->blocksScreen = true;
   Label(world, panel, "Title", std::move(title), {0, -10}, {size.x - 20, 40}, 28, eng::TextAlignment::MiddleCenter,
         kTopCentre);
   panel->SetActive(false);

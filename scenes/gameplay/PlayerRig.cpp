@@ -192,7 +192,8 @@ PlayerParts BuildPlayerRig(eng::World& world, const eng::SceneObject& spawnPoint
   manager->layerMask = (1u << eng::Layers::kDefault) | (1u << layers::kInteractable);
   manager->usingRaycast = true;
   manager->pickedPoint = Child(world, "PickedPoint", cameraObject, {0.25f, -0.3f, 0.8f})->transform();
-  manager->furniturePickedPoint = Child(world, "FurniturePickedPoint", body, {0, 1.0f, 1.3f})->transform();
+  // Low on the right, so that the carried piece keeps clear of the crosshair and the slot under it.
+  manager->furniturePickedPoint = Child(world, "FurniturePickedPoint", body, {0.95f, 0.55f, 1.1f})->transform();
   manager->binPlace = Child(world, "BinPlace", body, {0.45f, 0.75f, 0.65f})->transform();
 
   auto* movement = body->AddComponent<FirstPersonController>();

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Scripts/Managers/ActivityManger.h"
 #include "game/barbershop/BarberArea.h"
 #include "game/barbershop/ShopDoor.h"
 #include "scenes/SceneKit.h"
@@ -135,7 +136,6 @@ eng::SceneObject* OpenExtension(eng::World& world, eng::SceneObject* shop) {
   AddMesh(Child(world, "Leaves", plant, {0, 0.95f, 0}), eng::MeshFactory::Sphere(0.45f), Lit({0.2f, 0.55f, 0.25f}));
   BoxObject(world, "ExtensionLamp", part, {5.5f, kTop - 0.05f, -7}, {1.4f, 0.06f, 0.35f}, Glowing({1, 0.97f, 0.9f}),
             Body::None);
-  part->SetActive(false);
   return part;
 }
 
@@ -197,6 +197,10 @@ ShopParts BuildShop(eng::World& world, eng::SceneObject* environment) {
   parts.door = Door(world, parts.root);
   parts.closeShopPart = ClosedExtension(world, parts.root);
   parts.openShopPart = OpenExtension(world, parts.root);
+  // As stored from the first frame on; the bootstrap shows the same a second later.
+  const bool bought = ActivityManger::ShopExtensionBought();
+  parts.closeShopPart->SetActive(!bought);
+  parts.openShopPart->SetActive(bought);
   ComputerDesk(world, parts.root);
   BarberAreaVolume(world, parts.root);
   ShopPoints(world, parts.root, environment);

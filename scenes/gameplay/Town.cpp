@@ -151,6 +151,7 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
       }
     }
   }
+  BuildTownEdge(world, town.root, kGround);
   town.streets = StreetGraph(world, town.root);
   return town;
 }

@@ -79,11 +79,12 @@ class ScriptRunnerTest : public test::GameTest {
   }
 
   /// Adds the runner of a well-formed script to the world.
-  app::ScriptRunner* Start(const std::string& script, app::ScriptRunner::ScreenshotFn screenshot = {}) {
+  app::ScriptRunner* Start(const std::string& script, app::ScriptRunner::ScreenshotFn screenshot = {},
+                           app::ScriptRunner::WindowFn window = {}) {
     std::vector<std::string> errors;
     auto commands = app::ParseScript(script, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    return world->AddSystem<app::ScriptRunner>(std::move(commands), std::move(screenshot));
+    return world->AddSystem<app::ScriptRunner>(std::move(commands), std::move(screenshot), std::move(window));
   }
   /// Plays the script to its end; the failures.
   int Play(const std::string& script) {
@@ -288,6 +289,29 @@ TEST_F(ScriptRunnerTest, HeadlessScreenshotsAreSkippedWithAWarningButTakeTheirFr
   world->RunFrames(1);
   EXPECT_TRUE(runner->Finished());
   EXPECT_EQ(runner->Failures(), 0);
+}
+
+TEST_F(ScriptRunnerTest, WindowActionsGoToTheWindowAndHeldFramesCountForTheScriptAlone) {
+  std::vector<std::string> actions;
+  auto* runner = Start("window minimise\nwait 0.5\nwindow restore\nwindow blur\nlog after\n", {},
+                       [&](const std::string& action) {
+                         actions.push_back(action);
+                         return action != "blur";
+                       });
+  TestLog::ExpectError("Script line 4, window blur: window action failed");
+  world->RunFrames(1);
+  EXPECT_EQ(actions, std::vector<std::string>{"minimise"});
+  const long worldFrames = world->clock().frameCount;
+  for (int i = 0; i < 30 && !runner->Finished(); ++i) runner->HeldFrame();
+  EXPECT_EQ(world->clock().frameCount, worldFrames);
+  EXPECT_EQ(actions, (std::vector<std::string>{"minimise", "restore", "blur"}));
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 1);
+}
+
+TEST_F(ScriptRunnerTest, HeadlessWindowActionsAreSkippedWithAWarning) {
+  EXPECT_EQ(Play("window blur\n"), 0);
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, "ScriptRunner: window action skipped headless, blur"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The gameplay scene as built by its builders, loaded headless with every engine system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -14,8 +17,12 @@
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -32,6 +39,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/townjobs/FireHydrant.h"
 #include "kits/highlight/HighlightEffect.h"
+#include "kits/touch/TouchInput.h"
 #include "kits/minimap/MinimapRoute.h"
 #include "kits/vcam/VirtualCamera.h"
 #include "scenes/SceneRegistry.h"
@@ -285,6 +293,70 @@ TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
   EXPECT_EQ(Hud().contollerCnvs.Get(), Find("TouchControls"));
 }
 
+TEST_F(GamePlaySceneTest, TheShopExtensionShowsAsStoredFromTheFirstFrame) {
+  const struct {
+    const char* what;
+    int price;  // the stored price key of the extension; 0 reads as bought
+    bool open;
+  } cases[] = {{"no prices stored", 0, true}, {"for sale", 5000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data::SaveData("StoreExpansion0", c.price);
+    Load();
+    for (int check = 0; check < 2; ++check) {
+      EXPECT_EQ(Find("Environment/BarberShop/ShopExtensionOpen")->activeSelf(), c.open);
+      EXPECT_EQ(Find("Environment/BarberShop/ShopExtensionClosed")->activeSelf(), !c.open);
+      world->RunSeconds(1.1f);  // the bootstrap shows the stored state again at 1 s
+    }
+  }
+}
+
+TEST_F(GamePlaySceneTest, APressUnderAFullScreenPanelReachesNothingBehindIt) {
+  Load();
+  Vesk::UiManager& ui = Hud();
+  int actions = 0;
+  ui.actionButton->onClick.AddListener([&actions] { ++actions; });
+  ui.actionButton->gameObject()->SetActive(true);
+  auto centre = [this](const char* path) { return eng::UiRect::ScreenRectOf(*Find(path)).center(); };
+  const eng::Vec2 action = centre("HUD/ActionButton"), toggle = centre("HUD/ShopToggle"),
+                  stick = centre("TouchControls/Joystick");
+  // A press and a drag upwards; what the stick gives while it is held.
+  auto press = [this](eng::Vec2 at) {
+    Input().TouchDown(1, at);
+    world->RunFrames(1);
+    Input().TouchMove(1, at + eng::Vec2(0, 40));
+    world->RunFrames(1);
+    const float vertical = kit::TouchInput::GetAxis(Data::Input_Vertical);
+    Input().TouchUp(1);
+    world->RunFrames(1);
+    return vertical;
+  };
+  auto* widgets = world->GetSystem<eng::UiSystem>();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    eng::SceneObject* panel;
+  } panels[] = {{"pause", [&] { widgets->PressWidget("PauseButton"); }, ui.pausePanel.Get()},
+                {"task panel", [&] { ui.Show_MiniTaskStatus(true); }, ui.miniGamesPanel.Get()}};
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.name);
+    p.open();
+    ASSERT_TRUE(p.panel->activeSelf());
+    ui.contollerCnvs->SetActive(true);  // the touch controls under the panel, as while paused
+    press(action);
+    press(toggle);
+    EXPECT_EQ(press(stick), 0);
+    EXPECT_EQ(actions, 0);
+    EXPECT_FALSE(Game().shopOpen);
+    EXPECT_FALSE(Game().player->beingBarber);
+    p.panel->SetActive(false);
+    eng::Time::SetTimeScale(1);
+  }
+  press(action);
+  EXPECT_EQ(actions, 1) << "with the panel gone the button works again";
+  EXPECT_GT(press(stick), 0.3f);
+}
+
 TEST_F(GamePlaySceneTest, InsideTheBarberAreaTheViewIsShortAndTheStreetDoorOpensTheTaskPanel) {
   Load();
   world->RunSeconds(1.1f);  // the door and the area find the game manager
@@ -338,6 +410,33 @@ TEST_F(GamePlaySceneTest, PlayerLandsOnTheSidewalkAndWalksWithKeysAndTheJoystick
   EXPECT_GT(body->transform()->position().z - z1, 3);
 }
 
+TEST_F(GamePlaySceneTest, APlayerRunningAtTheTownsEdgeForAMinuteStaysInTown) {
+  Load();
+  auto* body = Find("Player");
+  // Along the outer streets into each wall, and into a corner; a quarter of a minute each.
+  const struct {
+    eng::Vec3 from;
+    float yaw;
+  } runs[] = {{{0, 0.2f, -60}, 90}, {{0, 0.2f, 60}, -90}, {{-60, 0.2f, 0}, 0}, {{55, 0.2f, 55}, 45}};
+  auto* start = world->CreateObject("RunStart");
+  Input().SetKey(eng::KeyCode::LeftShift, true);
+  for (const auto& run : runs) {
+    start->transform()->SetPosition(run.from);
+    start->transform()->SetEulerAngles({0, run.yaw, 0});
+    GameManager::SpawnFunc(body, start->transform());
+    Input().SetKey(eng::KeyCode::W, true);
+    world->RunSeconds(15);
+    Input().SetKey(eng::KeyCode::W, false);
+    world->RunSeconds(0.5f);
+    const eng::Vec3 at = body->transform()->position();
+    SCOPED_TRACE("from " + std::to_string(run.from.x) + ", " + std::to_string(run.from.z));
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), scenes::kTownEdge);
+    EXPECT_GT(std::max(std::abs(at.x), std::abs(at.z)), scenes::kTownEdge - 2) << "ran up to the edge";
+    EXPECT_NEAR(at.y, 0.0f, 0.3f) << "still on the ground";
+  }
+  Input().SetKey(eng::KeyCode::LeftShift, false);
+}
+
 TEST_F(GamePlaySceneTest, MusicPlayerIsMadeOncePerProcessAndPlaysTheGameplayLoop) {
   Load();
   auto* audio = Vesk::AudioManager::instance.Get();
@@ -383,6 +482,85 @@ TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
       << R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true}]})";
   Load();
   EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"CouchTwoSeat(Clone)"}));
+}
+
+TEST_F(GamePlaySceneTest, ACarriedPieceStaysClearOfTheCrosshairAndTheSlotUnderItShowsItsGhost) {
+  Load();
+  world->RunSeconds(1.1f);  // the pieces and slots find the game manager
+  Vesk::PlayerManager& player = *Game().player;
+  eng::SceneObject* cameraTarget = Find("Player/CameraTarget");
+  for (const char* piece : {"ChairClassic(Clone)", "CouchTwoSeat(Clone)"}) {
+    SCOPED_TRACE(piece);
+    world->FindObject(piece)->GetComponent<Furniture>()->DoTask();
+    world->RunSeconds(1.2f);  // into the hands
+    ASSERT_TRUE(player.pickedObject);
+    // Level, and looking down at the floor in front as far as a player would.
+    for (float pitch : {0.0f, 20.0f, 40.0f, 60.0f}) {
+      cameraTarget->transform()->SetLocalEulerAngles({pitch, 0, 0});
+      world->RunFrames(2);
+      const eng::Camera& camera = *eng::Camera::main();
+      const eng::Vec2 centre = eng::Vec2(float(eng::Screen::width()), float(eng::Screen::height())) * 0.5f;
+      for (auto* r : player.furniturePickedPoint->gameObject()->GetComponentsInChildren<eng::MeshRenderer>()) {
+        const eng::Bounds b = r->bounds();
+        eng::Vec2 lo(1e9f), hi(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+          const eng::Vec3 p{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
+                            corner & 4 ? b.max().z : b.min().z};
+          const eng::Vec3 s = camera.WorldToScreenPoint(p);
+          lo = glm::min(lo, eng::Vec2(s));
+          hi = glm::max(hi, eng::Vec2(s));
+        }
+        EXPECT_FALSE(lo.x < centre.x && centre.x < hi.x && lo.y < centre.y && centre.y < hi.y)
+            << r->gameObject()->name << " covers the crosshair at pitch " << pitch;
+      }
+    }
+    cameraTarget->transform()->SetLocalEulerAngles({0, 0, 0});
+    // The slot of its kind, under the crosshair, shows its ghost before anything is dropped.
+    const std::string slot = std::string(piece).starts_with("Chair") ? "ChairSlot(Clone)" : "CouchSlot(Clone)";
+    auto* target = world->FindObject(slot)->GetComponent<Furniture>();
+    target->Hit_Activity(true);
+    EXPECT_TRUE(target->body->activeSelf());
+    target->Hit_Activity(false);
+    player.pickedObject = false;
+    player.objectFurnitureType = FurnitureType::none;
+    eng::Destroy(player.furniturePickedPoint->GetChild(0)->gameObject());
+    world->RunFrames(1);
+  }
+}
+
+/// Relative luminance of an sRGB colour, for contrast ratios (1 to 21) between two colours.
+float Luminance(eng::Color c) {
+  auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(eng::Color a, eng::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+eng::Color Over(eng::Color top, eng::Color below) {
+  auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
+  return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};
+}
+
+TEST_F(GamePlaySceneTest, TouchControlsKeepTheirContrastOnAnyBackground) {
+  Load();
+  const eng::Color backgrounds[] = {eng::Colors::White, {0.95f, 0.92f, 0.8f}, {0.5f, 0.5f, 0.5f}, eng::Colors::Black};
+  for (const char* control : {"Joystick", "JumpButton", "SprintButton", "ToolButton"}) {
+    SCOPED_TRACE(control);
+    eng::SceneObject* o = Find(std::string("TouchControls/") + control);
+    const eng::Color rim = o->GetComponent<eng::Image>()->color;
+    const eng::SceneObject* faceObject = Find(std::string("TouchControls/") + control + "/Face");
+    ASSERT_NE(faceObject, nullptr) << "a face inside the rim";
+    const eng::Color face = faceObject->GetComponent<eng::Image>()->color;
+    const auto* label = Find(std::string("TouchControls/") + control + "/Face/Label");
+    for (eng::Color bg : backgrounds) {
+      const eng::Color ring = Over(rim, bg), inside = Over(face, ring);
+      EXPECT_GT(std::max(Contrast(ring, bg), Contrast(inside, bg)), 2.0f) << "the control stands out, bg " << bg.r;
+      if (label) {
+        EXPECT_GE(Contrast(Over(label->GetComponent<eng::Text>()->color, inside), inside), 4.5f) << bg.r;
+      }
+    }
+  }
 }
 
 }  // namespace

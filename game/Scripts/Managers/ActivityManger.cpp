@@ -60,12 +60,16 @@ void ActivityManger::FirstJob() {
   if (FireHydrant* hydrant = hydrent.Get()) hydrant->Init(1);
 }
 
+bool ActivityManger::ShopExtensionBought() {
+  return Data::LoadData(std::string(ItemTypesName(ItemTypes::StoreExpansion)) + "0") == 0;
+}
+
 void ActivityManger::HandleExp() { ShopExpFunc(ItemTypes::StoreExpansion); }
 
 void ActivityManger::ShopExpFunc(ItemTypes _itemTypes) {
   constexpr std::string_view kWhere = "ActivityManger::ShopExpFunc";
   if (_itemTypes != ItemTypes::StoreExpansion) return;
-  const bool bought = Data::LoadData(std::string(ItemTypesName(ItemTypes::StoreExpansion)) + "0") == 0;
+  const bool bought = ShopExtensionBought();
   if (RequireRef(*this, closeShopPart, kWhere, "closeShopPart")) closeShopPart->SetActive(!bought);
   if (RequireRef(*this, openShopPart, kWhere, "openShopPart")) openShopPart->SetActive(bought);
 }

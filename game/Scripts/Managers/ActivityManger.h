@@ -42,6 +42,9 @@ class ActivityManger : public eng::Component {
   void HandleExp();
   /// StoreExpansion: the closed extension while its price key "StoreExpansion0" is not 0, else the open one.
   void ShopExpFunc(ItemTypes _itemTypes);
+  /// Whether the stored price key of the shop extension reads 0 (bought, or no prices stored yet);
+  /// the scene builds the extension parts in this state, so they do not change a second in.
+  static bool ShopExtensionBought();
 
  private:
   void FirstJob();

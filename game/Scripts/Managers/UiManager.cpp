@@ -394,9 +394,13 @@ void UiManager::DraggingObject() {
 
 void UiManager::PauseFunc() {
   AdsFunction::ShowAd();
+  HoldTimeAndSound();
+  Show(pausePanel, true, "UiManager::PauseFunc", "pausePanel");
+}
+
+void UiManager::HoldTimeAndSound() {
   eng::Time::SetTimeScale(0);
   eng::AudioListener::SetVolume(0);
-  Show(pausePanel, true, "UiManager::PauseFunc", "pausePanel");
 }
 
 void UiManager::RestoreTimeAndSound() {
@@ -416,7 +420,8 @@ void UiManager::ReplyFunc() { LeaveTo(Data::SceneGamePlay, "UiManager::ReplyFunc
 void UiManager::LeaveTo(const std::string& scene, std::string_view where) {
   RestoreTimeAndSound();
   if (GameManager* gm = Need(GM, where, "GM")) gm->HandleMinimapRoute({});
-  eng::World::Current().LoadScene(scene);
+  // A scene that cannot be loaded leaves the pause menu up: the game stays paused under it.
+  if (!eng::World::Current().LoadScene(scene)) HoldTimeAndSound();
 }
 
 }  // namespace Vesk

@@ -137,6 +137,8 @@ class UiManager : public eng::Component {
   void AnswerCall(std::string _str, std::function<void()> _acion);
   void EndCall(const std::function<void()>& _acion);
   void WriteCoinText(std::string_view where);
+  /// Time scale 0 and the listener muted, as the pause menu holds them.
+  void HoldTimeAndSound();
   void RestoreTimeAndSound();
   void LeaveTo(const std::string& scene, std::string_view where);
 

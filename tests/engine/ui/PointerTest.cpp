@@ -12,9 +12,10 @@ using eng::Vec2;
 
 class PointerTest : public test::UiTest {
  protected:
-  /// A button with an image at (100,100)-(300,200) counting its clicks.
-  eng::Button* CountingButton(const std::string& name, eng::SceneObject* parent, int& clicks) {
-    auto* o = Widget(name, parent, {100, 100}, {200, 100});
+  /// A button with an image, at (100,100)-(300,200) unless told, counting its clicks.
+  eng::Button* CountingButton(const std::string& name, eng::SceneObject* parent, int& clicks, Vec2 pos = {100, 100},
+                              Vec2 size = {200, 100}) {
+    auto* o = Widget(name, parent, pos, size);
     o->AddComponent<eng::Image>();
     auto* b = o->AddComponent<eng::Button>();
     b->onClick.AddListener([&clicks] { ++clicks; });
@@ -50,6 +51,45 @@ TEST_F(PointerTest, TheTopMostGraphicTakesTheClick) {
 
   Click({900, 600});
   EXPECT_FALSE(ui->IsPointerOverUi());
+}
+
+TEST_F(PointerTest, AScreenBlockingPanelHoldsTheWholeScreenButNotWhatIsDrawnAfterIt) {
+  int below = 0, onPanel = 0, lowerCanvas = 0, above = 0;
+  auto* controls = world->CreateObject("Controls");
+  controls->AddComponent<eng::Canvas>()->sortOrder = -1;
+  CountingButton("OnLowerCanvas", controls, lowerCanvas);
+  CountingButton("Below", canvas, below, {700, 100});
+  // A small dialog in the middle, nowhere near the buttons below it.
+  auto* panel = Widget("Dialog", canvas, {400, 300}, {300, 200});
+  panel->AddComponent<eng::Image>();
+  auto* group = panel->AddComponent<eng::CanvasGroup>();
+  group->blocksScreen = true;
+  CountingButton("OnPanel", panel, onPanel, {10, 10}, {100, 50});
+  CountingButton("Above", canvas, above, {1000, 500}, {100, 100});  // a later sibling draws on top of the dialog
+
+  const struct {
+    Vec2 at;
+    const char* what;
+  } elsewhere[] = {{{150, 150}, "a lower canvas"}, {{750, 150}, "the same canvas"}, {{50, 650}, "bare screen"}};
+  for (const auto& c : elsewhere) {
+    Click(c.at);
+    EXPECT_TRUE(ui->IsPointerOverUi()) << c.what;
+  }
+  EXPECT_EQ(below + lowerCanvas, 0);
+  Click({450, 330});
+  EXPECT_EQ(onPanel, 1) << "the dialog's own widgets work";
+  Click({1050, 550});
+  EXPECT_EQ(above, 1) << "what is drawn after the dialog is above it";
+
+  group->blocksRaycasts = false;
+  Click({750, 150});
+  EXPECT_EQ(below, 1) << "a group that lets raycasts through blocks nothing";
+  group->blocksRaycasts = true;
+  panel->SetActive(false);
+  Click({150, 150});
+  Click({750, 150});
+  EXPECT_EQ(lowerCanvas, 1) << "a hidden dialog holds nothing";
+  EXPECT_EQ(below, 2);
 }
 
 TEST_F(PointerTest, OnlyInteractableWidgetsReactAndANonInteractableOneStillBlocks) {

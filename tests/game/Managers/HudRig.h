@@ -31,9 +31,10 @@ namespace test {
 /// component starts with its references set; Load() builds it.
 class HudRig {
  public:
-  explicit HudRig(eng::World& world) : world(world) {
+  /// Registers "GamePlay" and, unless told otherwise, an empty "MainMenu".
+  explicit HudRig(eng::World& world, bool withMainMenu = true) : world(world) {
     world.RegisterScene("GamePlay", [this](eng::World& w, eng::Scene&) { Build(w); });
-    world.RegisterScene("MainMenu", [](eng::World&, eng::Scene&) {});
+    if (withMainMenu) world.RegisterScene("MainMenu", [](eng::World&, eng::Scene&) {});
   }
   void Load() { world.LoadScene("GamePlay"); }
 

@@ -502,6 +502,28 @@ TEST_F(UiManagerTest, HomeAndReplayRestoreTimeAndSoundAndLoadTheirScene) {
   }
 }
 
+// Without a "MainMenu" to go to, Home keeps the game as it was: paused under its panel.
+class UiManagerWithoutMenuTest : public test::GameTest {};
+
+TEST_F(UiManagerWithoutMenuTest, AFailedSceneLoadLeavesTheGamePausedUnderItsPanel) {
+  HudRig rig(*world, /*withMainMenu=*/false);
+  rig.Load();
+  world->RunFrames(1);
+  UiManager* ui = rig.ui;
+  Data::SaveData(Data::musicData, 1);
+  ui->PauseFunc();
+  TestLog::ExpectError("World::LoadScene: unknown scene, MainMenu");
+  ui->Invoke(&UiManager::HomeFunc, 0);
+  world->RunFrames(3);
+  EXPECT_EQ(world->ActiveScene()->name, "GamePlay");
+  EXPECT_EQ(eng::Time::TimeScale(), 0);
+  EXPECT_EQ(eng::AudioListener::volume(), 0);
+  EXPECT_TRUE(ui->pausePanel->activeSelf());
+  ui->ResumeFunc();
+  EXPECT_EQ(eng::Time::TimeScale(), 1);
+  EXPECT_EQ(eng::AudioListener::volume(), 1);
+}
+
 TEST_F(UiManagerTest, AMissingSceneReferenceIsLoggedOnceAndItsStepSkipped) {
   struct Case {
     std::function<void(UiManager&)> unwire;

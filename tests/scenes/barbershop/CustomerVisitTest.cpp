@@ -1,7 +1,9 @@
 // Customers in the whole gameplay scene, headless.
+#include <algorithm>
 #include <fstream>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/Collider.h"
@@ -57,6 +59,27 @@ TEST_F(CustomerVisitTest, OpenShopBringsACustomerWhoWalksToTheChairSitsAndIsBoun
   EXPECT_EQ(first->transform()->position(), Spawner().wayPoints[0]->position());
   EXPECT_EQ(head->sampleAi.Get(), first);
   EXPECT_FALSE(first->m_Collider->enabled()) << "put away while sitting";
+}
+
+TEST_F(CustomerVisitTest, WaitingCustomersSitOnBothCouchSeatsWithTheirPartsPutAway) {
+  Load(R"([{"designNumber": 0, "haveFurniture": true}])", R"([{"designNumber": 0, "haveFurniture": true}])");
+  Vesk::GameManager::instance->UI->shopToggleBTN->SetIsOn(true);
+  auto seated = [&] {
+    const auto& queue = Spawner().currentAi_s;
+    return queue.size() == 3 && std::all_of(queue.begin(), queue.end(), [](const auto& c) { return c->isSitting; });
+  };
+  for (int frame = 0; frame < 60 * 45 && !seated(); ++frame) world->RunFrames(1);
+  world->RunFrames(5);
+  ASSERT_EQ(Spawner().currentAi_s.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SampleAi& customer = *Spawner().currentAi_s[i];
+    SCOPED_TRACE("seat " + std::to_string(i) + ", " + Spawner().wayPoints[i]->parent()->gameObject()->name);
+    ASSERT_TRUE(customer.isSitting) << "still " << customer.dis << " from the seat";
+    EXPECT_EQ(customer.currentState, States::Sitting);
+    EXPECT_EQ(customer.transform()->position(), Spawner().wayPoints[i]->position());
+    EXPECT_TRUE(customer.m_Anim->GetBool("Sitting"));
+    for (const auto& part : customer.offDuringSittingState) EXPECT_FALSE(part->activeSelf());
+  }
 }
 
 TEST_F(CustomerVisitTest, EverySeatOfAFullShopIsWithinOneMetreOfTheWalkFromEverySpawnPoint) {
