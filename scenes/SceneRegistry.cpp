@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/Scripts/Managers/Data.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/frontend/FrontEndScenes.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/meshcutter/MeshCutterScenes.h"
 
@@ -10,12 +11,13 @@ namespace scenes {
 
 void RegisterScenes(eng::World& world) {
   world.RegisterScene(kSandboxScene, BuildSandbox);
+  world.RegisterScene(kSplashScene, BuildSplash);
+  world.RegisterScene(Vesk::Data::SceneMainMenu, BuildMainMenu);
   world.RegisterScene(Vesk::Data::SceneGamePlay, BuildGamePlay);
   world.RegisterScene(Vesk::Data::SceneController, BuildController);
   RegisterMeshCutterScenes(world);
 }
 
-// The splash scene and "MainMenu" are not built yet.
-std::string StartScene() { return Vesk::Data::SceneGamePlay; }
+std::string StartScene() { return kSplashScene; }
 
 }  // namespace scenes

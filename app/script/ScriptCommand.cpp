@@ -55,6 +55,9 @@ const std::vector<Signature>& Signatures() {
       {"expect-pointer", ScriptVerb::ExpectPointer, {Arg::Name, Arg::Bool}, Text::None,
        "expect-pointer OBJECT true|false"},
       {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
+      {"expect-quality", ScriptVerb::ExpectQuality, {Arg::Count}, Text::None, "expect-quality LEVEL"},
+      {"set-slider", ScriptVerb::SetSlider, {Arg::Name, Arg::Number}, Text::None, "set-slider WIDGET VALUE"},
+      {"type", ScriptVerb::Type, {}, Text::Required, "type TEXT"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,
        "wait-until-exists OBJECT SECONDS"},
       {"wait-until", ScriptVerb::WaitUntil, {Arg::Seconds}, Text::Required, "wait-until SECONDS expect-..."},
@@ -233,6 +236,7 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectChildren:
     case ScriptVerb::ExpectPointer:
     case ScriptVerb::ExpectRoute:
+    case ScriptVerb::ExpectQuality:
       return true;
     default:
       return false;

@@ -8,6 +8,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,19 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Press:
       if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>(); !ui || !ui->PressWidget(c.args[0])) {
         Fail(c, "not pressed");
+      }
+      return false;
+    case ScriptVerb::SetSlider:
+      if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
+          !ui || !ui->SetSlider(c.args[0], *ParseNumber(c.args[1]))) {
+        Fail(c, "not set");
+      }
+      return false;
+    case ScriptVerb::Type:
+      if (auto* input = eng::World::Current().GetSystem<eng::InputSystem>()) {
+        input->AddText(c.text);
+      } else {
+        Fail(c, "no input system");
       }
       return false;
     case ScriptVerb::Axis:
@@ -242,6 +256,10 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
         }
       }
       return {};
+    }
+    case ScriptVerb::ExpectQuality: {
+      const int level = eng::QualitySettings::GetQualityLevel();
+      return level == *ParseInt(subject) ? std::string() : "found " + std::to_string(level);
     }
     case ScriptVerb::ExpectNear:
     case ScriptVerb::ExpectApart: {

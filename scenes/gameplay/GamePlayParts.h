@@ -87,8 +87,6 @@ JobsParts BuildTownJobs(eng::World& world, eng::SceneObject* town, const HudPart
 
 /// Generated clips of the gameplay scene.
 namespace sounds {
-/// The persistent music and click player, made only while no AudioManager instance exists.
-void EnsureAudioManager(eng::World& world);
 Vesk::SoundEffects* BuildSoundEffects(eng::World& world);
 std::vector<eng::AudioClipPtr> Footsteps();
 eng::AudioClipPtr PhoneRing();

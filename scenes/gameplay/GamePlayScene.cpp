@@ -16,6 +16,7 @@
 #include "kits/minimap/MinimapRoute.h"
 #include "kits/minimap/WaypointGraph.h"
 #include "kits/vcam/VirtualCamera.h"
+#include "scenes/PersistentAudio.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/barbershop/StarterFurniture.h"
@@ -82,9 +83,9 @@ void Bootstrap(eng::World& world, eng::SceneObject* environment, const JobsParts
 void BuildGamePlay(eng::World& world, eng::Scene&) {
   SetUpLayers();
   Lighting(world);
-  // Made before the audio object: see sounds::EnsureAudioManager.
+  // Made before the audio object, so the gameplay music starts by itself when this scene is the first.
   auto* game = world.CreateObject("GameManager")->AddComponent<Vesk::GameManager>();
-  sounds::EnsureAudioManager(world);
+  EnsureAudioManager(world, &Vesk::AudioManager::gamePlay);
 
   auto* environment = world.CreateObject("Environment");
   const TownParts town = BuildTown(world, environment);

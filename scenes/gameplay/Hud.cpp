@@ -13,6 +13,7 @@
 #include "game/Scripts/Interaction/TapSystem.h"
 #include "game/Scripts/Managers/UiManager.h"
 #include "scenes/SceneKit.h"
+#include "scenes/WidgetKit.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/GeneratedArt.h"
@@ -23,41 +24,11 @@ namespace {
 
 using Vesk::UiManager;
 
-// Anchors of the 1280 x 720 layout.
-constexpr eng::Vec2 kBottomLeft{0, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0};
-constexpr eng::Vec2 kCentre{0.5f, 0.5f}, kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0}, kLeftMiddle{0, 0.5f},
-    kRightMiddle{1, 0.5f};
-constexpr eng::Color kPanel{0.08f, 0.1f, 0.14f, 0.88f};
-constexpr eng::Color kShade{0, 0, 0, 0.45f};
-constexpr eng::Color kBlueButton{0.2f, 0.45f, 0.85f};
-constexpr eng::Color kGreenButton{0.2f, 0.65f, 0.3f};
-constexpr eng::Color kRedButton{0.8f, 0.25f, 0.2f};
-
 /// A scene-bound listener that reaches the HUD while it exists.
 std::function<void()> OnHud(eng::Ref<UiManager> ui, void (UiManager::*call)()) {
   return [ui, call] {
     if (UiManager* hud = ui.Get()) (hud->*call)();
   };
-}
-
-eng::Text* Label(eng::World& world, eng::SceneObject* parent, std::string name, std::string text, eng::Vec2 pos,
-                 eng::Vec2 size, float fontSize, eng::TextAlignment align = eng::TextAlignment::MiddleCenter,
-                 eng::Vec2 anchor = {0, 0}) {
-  return AddText(UiObject(world, std::move(name), parent, pos, size, anchor), std::move(text), fontSize,
-                 eng::Colors::White, align);
-}
-
-/// A hidden panel in the middle of the screen with a title along its top; while it shows, the
-/// widgets behind it take no press anywhere on the screen.
-eng::SceneObject* Panel(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 size,
-                        std::string title) {
-  auto* panel = UiObject(world, std::move(name), parent, {0, 0}, size, kCentre);
-  AddImage(panel, kPanel);
-  panel->AddComponent<eng::CanvasGroup>()->blocksScreen = true;
-  Label(world, panel, "Title", std::move(title), {0, -10}, {size.x - 20, 40}, 28, eng::TextAlignment::MiddleCenter,
-        kTopCentre);
-  panel->SetActive(false);
-  return panel;
 }
 
 /// A box with a check mark and a label on its right.
@@ -78,46 +49,14 @@ eng::Toggle* AddToggle(eng::World& world, std::string name, eng::SceneObject* pa
   return toggle;
 }
 
-/// A horizontal bar with a "Fill" child; with a handle it can be dragged, without one it only shows a value.
-eng::Slider* AddSlider(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 size,
-                       eng::Color fill, bool handle, eng::Vec2 anchor = {0, 0}) {
-  auto* o = UiObject(world, std::move(name), parent, pos, size, anchor);
-  auto* back = AddImage(o, {0.2f, 0.22f, 0.26f, 0.9f});
-  auto* fillObject = UiObject(world, "Fill", o, {0, 0}, {0, 0});
-  auto* fillRect = fillObject->GetComponent<eng::UiRect>();
-  fillRect->Stretch();
-  auto* fillImage = AddImage(fillObject, fill);
-  auto* slider = o->AddComponent<eng::Slider>();
-  slider->fillRect = eng::Ref<eng::UiRect>(fillRect);
-  slider->targetGraphic = eng::Ref<eng::Graphic>(back);
-  if (handle) {
-    auto* knob = UiObject(world, "Handle", o, {0, 0}, {size.y * 0.9f, size.y * 1.6f}, {0, 0.5f});
-    knob->GetComponent<eng::UiRect>()->pivot = {0.5f, 0.5f};
-    auto* knobImage = AddImage(knob, eng::Colors::White);
-    knobImage->sprite = art::Disc();
-    slider->handleRect = eng::Ref<eng::UiRect>(knob->GetComponent<eng::UiRect>());
-    slider->targetGraphic = eng::Ref<eng::Graphic>(knobImage);
-  } else {
-    // A display bar: presses go to whatever lies below it.
-    slider->interactable = false;
-    back->raycastTarget = false;
-    fillImage->raycastTarget = false;
-  }
-  return slider;
-}
-
 void CoinBar(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::Ref<UiManager>& self) {
-  auto* bar = UiObject(world, "CoinBar", hud, {20, -20}, {236, 50}, kTopLeft);
-  AddImage(bar, kShade);
-  auto* icon = AddImage(UiObject(world, "CoinIcon", bar, {8, 7}, {36, 36}), {1, 0.8f, 0.2f});
-  icon->sprite = art::Disc();
-  ui.coinBar = bar;
-  ui.coinText = Label(world, bar, "CoinText", "0", {52, 0}, {130, 50}, 28, eng::TextAlignment::MiddleLeft);
+  const CoinBarParts bar = AddCoinBar(world, hud);
+  ui.coinBar = bar.bar;
+  ui.coinText = bar.text;
   // The plus opens the offer; the offer's watch button is the HUD's add-coin button.
-  AddButton(world, "AddCoinButton", bar, {190, 7}, {38, 36}, kGreenButton, "+")
-      ->onClick.AddBound([self] {
-        if (UiManager* hud = self.Get()) hud->UpgradeCoins(true);
-      });
+  bar.plus->onClick.AddBound([self] {
+    if (UiManager* hud = self.Get()) hud->UpgradeCoins(true);
+  });
   ui.upgradeCoins = sounds::CoinChime();
 }
 
@@ -233,16 +172,12 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
   ui.backMiniPanelBTN = back;
   ui.miniGamesPanel = tasks;
 
-  auto* video = Panel(world, "WatchVideoPanel", hud, {460, 260}, "Free coins");
-  Label(world, video, "Offer", "Watch a video for 500 coins?", {0, 0}, {420, 60}, 24,
-        eng::TextAlignment::MiddleCenter, kCentre);
-  ui.addCoin = AddButton(world, "WatchVideoButton", video, {-100, 24}, {170, 56}, kGreenButton, "Watch",
-                         kBottomCentre);
-  AddButton(world, "CloseButton", video, {100, 24}, {170, 56}, kRedButton, "Close", kBottomCentre)
-      ->onClick.AddBound([self] {
-        if (UiManager* h = self.Get()) h->UpgradeCoins(false);
-      });
-  ui.watchVideoPanel = video;
+  const VideoOfferParts video = AddVideoOffer(world, hud, false);
+  ui.addCoin = video.watch;
+  video.close->onClick.AddBound([self] {
+    if (UiManager* h = self.Get()) h->UpgradeCoins(false);
+  });
+  ui.watchVideoPanel = video.panel;
 
   auto* phone = Panel(world, "PhonePanel", hud, {560, 300}, "Incoming call");
   ui.Instruction = Label(world, phone, "InstructionText", "", {0, 10}, {500, 140}, 24,

@@ -19,6 +19,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/frontend/ScreenParts.h"
 #include "tests/app/WindowTest.h"
 #include "tests/support/TempDir.h"
 
@@ -136,7 +137,7 @@ TEST_F(WindowRenderTest, RunWindowedWritesSettingsAndTheLastFrame) {
   const Picture pic = Picture::Load(options.screenshot);
   EXPECT_EQ(pic.width, 1280);
   EXPECT_EQ(pic.height, 720);
-  ExpectNear(pic.At({640, 700, 0}), eng::RenderSettings::skyColor, 0.02f, "the start scene's sky");
+  ExpectNear(pic.At({640, 700, 0}), scenes::frontend::kBackdrop, 0.02f, "the splash screen's backdrop");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / app::AppSettings::kFileName)) << "written on first run";
 }
 

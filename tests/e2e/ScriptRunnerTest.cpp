@@ -5,9 +5,12 @@
 #include "engine/input/Input.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "kits/touch/TouchInput.h"
@@ -56,6 +59,12 @@ class ScriptRunnerTest : public test::GameTest {
       eng::Log::Info("Game started");
     });
 
+    Widget("Volume", canvas)->AddComponent<eng::Slider>()->onValueChanged.AddListener(
+        [](float v) { eng::Prefs::SetFloat("Volume", v); });
+    auto* name = Widget("Name", canvas);
+    name->AddComponent<eng::Image>();
+    field = name->AddComponent<eng::InputField>();
+
     player = world->CreateObject("Body");
     player->tag = "Player";
     player->transform()->SetEulerAngles({0, 30, 0});
@@ -95,6 +104,7 @@ class ScriptRunnerTest : public test::GameTest {
   }
 
   static constexpr Vec3 kChair{3, 0, 3};
+  eng::InputField* field = nullptr;
   eng::SceneObject* player = nullptr;
   Toggles* toggles = nullptr;
   eng::Transform* cameraTarget = nullptr;
@@ -203,6 +213,28 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
             0);
   EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
   EXPECT_EQ(eng::Prefs::GetString("Name"), "Sam  Cutter");
+}
+
+TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAndTheQualityLevelIsRead) {
+  eng::QualitySettings::SetQualityLevel(1);
+  EXPECT_EQ(Play("set-slider Volume 0.4\n"
+                 "expect-slider Volume 0.4\n"
+                 "press Name\n"
+                 "type Sam C\n"
+                 "frames 1\n"
+                 "expect-quality 1\n"),
+            0);
+  EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("Volume"), 0.4f) << "the change event ran";
+  EXPECT_EQ(field->text(), "Sam C");
+  const std::pair<const char*, const char*> failures[] = {
+      {"expect-slider Volume 0.5", "found 0.4"},
+      {"expect-quality 2", "found 1"},
+      {"set-slider Status 1", "not set"},
+  };
+  for (const auto& [line, found] : failures) TestLog::ExpectError(std::string("Script line 1, ") + line + ": " + found);
+  TestLog::ExpectError("UiSystem::SetSlider: no slider, Status");
+  for (const auto& [line, found] : failures) EXPECT_EQ(Play(std::string(line) + "\n"), 1) << line;
+  eng::QualitySettings::SetQualityLevel(2);
 }
 
 TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {

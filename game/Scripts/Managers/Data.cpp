@@ -1,5 +1,8 @@
 #include "game/Scripts/Managers/Data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/io/PrefStore.h"
 #include "engine/ui/Button.h"
@@ -24,7 +27,9 @@ void WriteInt(const std::string& key, int value) {
 void Data::SaveData(const std::string& _fileName, int _quantity) { WriteInt(_fileName, _quantity); }
 
 void Data::UpdateData(const std::string& _fileName, int _value) {
-  WriteInt(_fileName, eng::Prefs::GetInt(_fileName) + _value);
+  // Summed wide: a balance near the limit stays at the limit instead of wrapping round.
+  const long long sum = (long long)eng::Prefs::GetInt(_fileName) + _value;
+  WriteInt(_fileName, int(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
 void Data::RemoveData(const std::string& _fileName) { WriteInt(_fileName, 0); }

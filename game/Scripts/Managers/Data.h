@@ -51,7 +51,7 @@ class Data {
 
   static int LoadData(const std::string& _fileName);
   static void SaveData(const std::string& _fileName, int _quantity);
-  /// Stores the stored integer (0 when absent) plus _value; no bound.
+  /// Stores the stored integer (0 when absent) plus _value, saturated at the integer limits.
   static void UpdateData(const std::string& _fileName, int _value);
   /// Stores 0; the key stays in the store.
   static void RemoveData(const std::string& _fileName);

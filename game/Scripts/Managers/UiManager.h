@@ -145,17 +145,12 @@ class UiManager : public eng::Component {
   /// The referenced object when it is there; a missing one is logged once and gives null.
   template <class T>
   T* Need(const eng::Ref<T>& ref, std::string_view where, std::string_view name) const {
-    return RequireRef(*this, ref, where, name) ? ref.Get() : nullptr;
+    return NeedRef(*this, ref, where, name);
   }
   /// Shows or hides the object (or the widget's object) when it is there.
   template <class T>
   void Show(const eng::Ref<T>& ref, bool on, std::string_view where, std::string_view name) const {
-    T* target = Need(ref, where, name);
-    if constexpr (std::is_same_v<T, eng::SceneObject>) {
-      if (target) target->SetActive(on);
-    } else {
-      if (target) target->gameObject()->SetActive(on);
-    }
+    ShowRef(*this, ref, on, where, name);
   }
   /// GM's player manager; null, logged once, when GM or its player is missing.
   PlayerManager* Player(std::string_view where) const;

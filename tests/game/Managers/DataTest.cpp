@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <tuple>
 
@@ -12,13 +13,15 @@ namespace {
 using Vesk::Data;
 using DataTest = test::WorldTest;
 
-TEST_F(DataTest, UpdateDataAddsToTheStoredValueWithoutBound) {
+TEST_F(DataTest, UpdateDataAddsToTheStoredValueAndSaturatesAtTheIntegerLimits) {
   struct Case {
     int stored;
     bool present;
     int delta;
     int expected;
-  } cases[] = {{0, false, 7, 7}, {50, true, -100, -50}, {2500, true, 500, 3000}, {-3, true, 0, -3}};
+  } cases[] = {{0, false, 7, 7}, {50, true, -100, -50}, {2500, true, 500, 3000}, {-3, true, 0, -3},
+                 {INT_MAX - 100, true, 500, INT_MAX}, {INT_MAX, true, 500, INT_MAX},
+                 {INT_MIN + 5, true, -100, INT_MIN}, {INT_MAX, true, -500, INT_MAX - 500}};
   for (auto& c : cases) {
     eng::Prefs::Store().DeleteAll();
     if (c.present) Data::SaveData(Data::coin, c.stored);

@@ -1,0 +1,163 @@
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+#include "game/Scripts/Ads/AdsFunction.h"
+#include "game/Scripts/Managers/SceneRefs.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/QualityManager.h"
+#include "game/frontend/SetProfileName.h"
+#include "game/frontend/Settings.h"
+#include "scenes/PersistentAudio.h"
+#include "scenes/SceneKit.h"
+#include "scenes/WidgetKit.h"
+#include "scenes/frontend/FrontEndScenes.h"
+#include "scenes/frontend/ScreenParts.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace frontend;
+
+constexpr eng::Color kCoinGold{1, 0.8f, 0.2f};
+constexpr eng::Color kGrey{0.35f, 0.38f, 0.42f};
+
+// Where the menu's three links lead.
+constexpr const char* kPrivacyLink = "https://fadestreet.example/privacy";
+constexpr const char* kMoreGamesLink = "https://fadestreet.example/games";
+constexpr const char* kRateUsLink = "https://fadestreet.example/rate";
+
+/// A button whose press runs the method on the component while it lives (bound in the scene).
+template <class T, class... P, class... A>
+eng::Button* Bound(eng::Button* button, T& component, void (T::*method)(P...), A... args) {
+  button->onClick.AddBound(Vesk::WhileAlive(component, method, args...));
+  return button;
+}
+
+void CoinBar(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
+  const CoinBarParts bar = AddCoinBar(world, canvas);
+  menu.coinBar = bar.bar;
+  menu.coinTxt = bar.text;
+  // The plus opens the offer; the offer's watch button is the menu's add-coins button.
+  const VideoOfferParts offer = AddVideoOffer(world, canvas, true);
+  const eng::Ref<eng::SceneObject> panel(offer.panel);
+  bar.plus->onClick.AddBound([panel] {
+    if (auto* p = panel.Get()) p->SetActive(true);
+  });
+  offer.close->onClick.AddBound([panel] {
+    if (auto* p = panel.Get()) p->SetActive(false);
+  });
+  menu.addCoinsBTN = offer.watch;
+  menu.watchVideoPanel = offer.panel;
+}
+
+void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
+  menu.playBTN = AddButton(world, "PlayButton", canvas, {0, -40}, {300, 90}, kGreenButton, "Play", kCentre);
+  menu.settingBTN = AddButton(world, "SettingsButton", canvas, {0, -150}, {300, 70}, kBlueButton, "Settings", kCentre);
+  menu.privacyAndroidLink = kPrivacyLink;
+  menu.moreGameAndroidLink = kMoreGamesLink;
+  menu.rateUsAndroidLink = kRateUsLink;
+  Bound(AddButton(world, "PrivacyButton", canvas, {-230, 30}, {200, 50}, kShade, "Privacy", kBottomCentre), menu,
+        &MainMenu::PrivacyFunc);
+  Bound(AddButton(world, "MoreGamesButton", canvas, {0, 30}, {200, 50}, kShade, "More Games", kBottomCentre), menu,
+        &MainMenu::MoreGamesFunc);
+  Bound(AddButton(world, "RateUsButton", canvas, {230, 30}, {200, 50}, kShade, "Rate Us", kBottomCentre), menu,
+        &MainMenu::RateUsFunc);
+}
+
+/// A quality button: child 0 its selection marker, child 1 its label.
+eng::Button* QualityButton(eng::World& world, std::string name, eng::SceneObject* parent, float x, std::string label) {
+  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, kGrey, "", kCentre);
+  auto* marker = UiObject(world, name + "Marker", button->gameObject(), {0, 4}, {110, 6}, kBottomCentre);
+  AddImage(marker, kCoinGold)->raycastTarget = false;
+  marker->SetActive(false);
+  auto* text = UiObject(world, name + "Label", button->gameObject(), {0, 0}, {0, 0});
+  text->GetComponent<eng::UiRect>()->Stretch();
+  AddText(text, std::move(label), 24, eng::Colors::White);
+  return button;
+}
+
+void SettingsPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
+  auto* panel = MenuPanel(world, "SettingsPanel", canvas, {640, 460}, "Settings");
+  menu.settingsPanel = panel;
+  // On an object of their own: the panel starts hidden, and these apply the stored settings at the scene's start.
+  auto* owner = world.CreateObject("MenuSettings");
+  auto* settings = owner->AddComponent<Settings>();
+  settings->settings = true;
+  Label(world, panel, "SoundLabel", "Sound", {-200, 110}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
+  // One of the two shows at a time: Off while the sound is on, On while it is off.
+  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 110}, {200, 56}, kGreenButton, "Sound: On", kCentre);
+  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 110}, {200, 56}, kRedButton, "Sound: Off", kCentre);
+  Label(world, panel, "VolumeLabel", "Volume", {-200, 30}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
+  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 30}, {300, 22}, kBlueButton, true, kCentre);
+  volume->onValueChanged.AddBound([self = eng::Ref<Settings>(settings)](float value) {
+    if (auto* s = self.Get()) s->VolumeStatus(value);
+  });
+  settings->volumeSlider = volume;
+
+  Label(world, panel, "QualityLabel", "Graphics", {0, -40}, {300, 40}, 26, eng::TextAlignment::MiddleCenter, kCentre);
+  auto* row = UiObject(world, "QualityButtons", panel, {0, -100}, {460, 60}, kCentre);
+  auto* quality = owner->AddComponent<QualityManager>();
+  quality->settingPanel = panel;
+  quality->lowButton = QualityButton(world, "Low", row, -150, "Low");
+  quality->mediumButton = QualityButton(world, "Medium", row, 0, "Medium");
+  quality->highButton = QualityButton(world, "High", row, 150, "High");
+  Bound(AddButton(world, "CloseSettingsButton", panel, {-20, -20}, {50, 50}, kRedButton, "X", kTopRight), menu,
+        &MainMenu::SettingFunc, false);
+}
+
+void ProfileName(eng::World& world, eng::SceneObject* canvas) {
+  auto* names = world.CreateObject("ProfileName")->AddComponent<SetProfileName>();
+  auto* button = AddButton(world, "ProfileButton", canvas, {-20, -20}, {260, 50}, kShade, "", kTopRight);
+  names->profileBtn = button;
+  Label(world, button->gameObject(), "PlayerNameLabel", "Name:", {12, 0}, {80, 50}, 22, eng::TextAlignment::MiddleLeft,
+        kLeftMiddle);
+  names->myName = Label(world, button->gameObject(), "PlayerNameText", "", {92, 0}, {160, 50}, 24,
+                        eng::TextAlignment::MiddleLeft, kLeftMiddle);
+
+  auto* panel = MenuPanel(world, "ProfilePanel", canvas, {560, 280}, "Your Name");
+  names->profilePanel = panel;
+  auto* field = UiObject(world, "NameInput", panel, {0, 10}, {400, 56}, kCentre);
+  AddImage(field, eng::Colors::White);
+  auto* text = AddText(UiObject(world, "NameInputText", field, {12, 0}, {376, 56}), "", 26, {0.1f, 0.1f, 0.1f},
+                       eng::TextAlignment::MiddleLeft);
+  text->richText = false;
+  auto* placeholder = AddText(UiObject(world, "NameInputPlaceholder", field, {12, 0}, {376, 56}), "Enter your name",
+                              26, {0.5f, 0.5f, 0.5f}, eng::TextAlignment::MiddleLeft);
+  auto* input = field->AddComponent<eng::InputField>();
+  input->textComponent = eng::Ref<eng::Text>(text);
+  input->placeholder = eng::Ref<eng::Graphic>(placeholder);
+  input->characterLimit = SetProfileName::kMaxNameLength;
+  names->nameInputField = input;
+  names->okButton = AddButton(world, "OkButton", panel, {0, 24}, {180, 56}, kGreenButton, "OK", kBottomCentre);
+  Bound(AddButton(world, "CloseProfileButton", panel, {-20, -20}, {50, 50}, kRedButton, "X", kTopRight), *names,
+        &SetProfileName::HandlePanel, false, 2);
+}
+
+void LoadingPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
+  auto* panel = Cover(world, "LoadingPanel", canvas, kBackdrop);
+  Label(world, panel, "LoadingText", "Loading...", {0, 0}, {600, 80}, 40, eng::TextAlignment::MiddleCenter, kCentre);
+  menu.loadingPanel = panel;
+}
+
+}  // namespace
+
+void BuildMainMenu(eng::World& world, eng::Scene&) {
+  // Before the menu: its activation asks the audio object for the menu music.
+  EnsureAudioManager(world);
+  world.CreateObject("AdsFunction")->AddComponent<AdsFunction>();
+  auto* canvas = TitleScreen(world, "MenuCanvas");
+  auto* menu = canvas->AddComponent<MainMenu>();
+  CoinBar(world, canvas, *menu);
+  Buttons(world, canvas, *menu);
+  ProfileName(world, canvas);
+  SettingsPanel(world, canvas, *menu);
+  LoadingPanel(world, canvas, *menu);
+}
+
+}  // namespace scenes
