@@ -1,6 +1,7 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
 # `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long (make test gives each 10 seconds).
-.PHONY: play test fuzz soak deps build build-asan build-fuzz
+# `make bench` prints start-up, frame cost and memory figures in one table.
+.PHONY: play test fuzz bench soak deps build build-asan build-fuzz
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -26,6 +27,9 @@ play: build
 # Window tests need a display: without one, the whole run goes under Xvfb.
 test: build build-asan build-fuzz
 	@scripts/run-tests.sh
+
+bench: deps
+	@scripts/bench.sh
 
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/AppWorld.h"
+#include "app/RunTimer.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -15,13 +16,17 @@ int RunHeadless(const AppOptions& options) {
   PrepareWorld(world);
   ScriptRunner* runner = script ? world.AddSystem<ScriptRunner>(std::move(*script)) : nullptr;
   const std::string scene = SceneToStart(options);
+  RunTimer timer;
+  timer.SceneLoading();
   if (!world.LoadScene(scene)) return 1;
-  if (runner) {
-    while (!runner->Finished()) world.RunFrames(1);
-  } else {
-    world.RunFrames(options.frames < 0 ? 600 : options.frames);
+  const int frames = options.frames < 0 ? 600 : options.frames;
+  for (int frame = 0; runner ? !runner->Finished() : frame < frames; ++frame) {
+    timer.FrameStarting();
+    world.RunFrames(1);
+    timer.FrameDone();
   }
   world.Quit();
+  timer.Report("headless");
   eng::Log::Info("Headless run done: " + std::to_string(world.clock().frameCount) + " frames of " + scene);
   return runner && runner->Failures() > 0 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "app/AppSettings.h"
 #include "app/AppWorld.h"
+#include "app/RunTimer.h"
 #include "app/platform/SdlAudioDevice.h"
 #include "app/platform/SdlEventPump.h"
 #include "app/render/RenderSystem.h"
@@ -118,6 +119,8 @@ int RunWindowed(const AppOptions& options) {
                    std::move(*script), [&app](const std::string& file) { return app.Screenshot(file); },
                    [&app](const std::string& action) { return app.WindowAction(action); })
              : nullptr;
+  RunTimer timer;
+  timer.SceneLoading();
   if (!world.LoadScene(SceneToStart(options))) return 1;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -127,6 +130,7 @@ int RunWindowed(const AppOptions& options) {
     // A script's waits count frames of the fixed frame time, as headless.
     const float dt = runner ? world.settings().fixedFrameTime : float(double(now - last) / double(frequency));
     last = now;
+    timer.FrameStarting();
     const bool running = app.Frame(dt);
     const bool held = app.Held();
     // The script's own frames go on while the game is held, so that it can wait for the resume.
@@ -138,6 +142,7 @@ int RunWindowed(const AppOptions& options) {
       app.WaitWhileHeld();
     } else {
       app.Present();
+      timer.FrameDone();
     }
     if (finalFrame) break;
   }
@@ -147,6 +152,7 @@ int RunWindowed(const AppOptions& options) {
   }
   if (runner && runner->Failures() > 0) code = 1;
   world.Quit();
+  timer.Report("window");
   return code;
 }
 

@@ -27,6 +27,16 @@ GLuint MakeRenderbuffer(GLenum format, int width, int height, int samples) {
   return rb;
 }
 
+/// Copies the colour of one framebuffer over another (stretched when sizes differ) and leaves the destination bound.
+void Blit(GLuint from, GLuint to, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  const bool sameSize = fromWidth == toWidth && fromHeight == toHeight;
+  gl::BlitFramebuffer(0, 0, fromWidth, fromHeight, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+  gl::BindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
 }  // namespace
 
 RenderTarget::~RenderTarget() { Release(); }
@@ -52,11 +62,14 @@ bool RenderTarget::Ensure(int w, int h, int s) {
   samples = s;
 
   resolveColor = MakeRenderbuffer(GL_RGBA8, w, h, 1);
-  resolveDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, 1);
   gl::GenFramebuffers(1, &resolveFbo);
   gl::BindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
   gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
-  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
+  // With anti-aliasing the scene is drawn into the multisampled buffers: the resolve needs no depth.
+  if (s == 1) {
+    resolveDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, 1);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth);
+  }
   bool ok = Complete("RenderTarget::Ensure");
 
   if (ok && s > 1) {
@@ -78,18 +91,17 @@ void RenderTarget::BindForDrawing() const {
   gl::Viewport(0, 0, width, height);
 }
 
-void RenderTarget::PresentTo(GLuint windowFramebuffer, int windowWidth, int windowHeight) const {
-  if (msaaFbo) {
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
-    gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo);
-  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, windowFramebuffer);
+void RenderTarget::PresentTo(GLuint windowFramebuffer, int windowWidth, int windowHeight) {
   const bool sameSize = width == windowWidth && height == windowHeight;
-  gl::BlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      sameSize ? GL_NEAREST : GL_LINEAR);
-  gl::BindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+  // A multisampled buffer resolves straight into a window of its size, saving a full-screen copy.
+  if (msaaFbo && sameSize && directResolve) {
+    Blit(msaaFbo, windowFramebuffer, width, height, width, height);
+    directResolve = gl::GetError() == GL_NO_ERROR;
+    if (directResolve) return;
+    eng::Log::Info("RenderTarget: the driver resolves only through a buffer of its own");
+  }
+  if (msaaFbo) Blit(msaaFbo, resolveFbo, width, height, width, height);
+  Blit(resolveFbo, windowFramebuffer, width, height, windowWidth, windowHeight);
 }
 
 ShadowMap::~ShadowMap() { Release(); }

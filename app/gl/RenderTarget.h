@@ -19,7 +19,7 @@ class RenderTarget {
   /// Binds the framebuffer to draw the scene into.
   void BindForDrawing() const;
   /// Resolves the samples and stretches the picture over the window's framebuffer.
-  void PresentTo(GLuint windowFramebuffer, int windowWidth, int windowHeight) const;
+  void PresentTo(GLuint windowFramebuffer, int windowWidth, int windowHeight);
   int Width() const { return width; }
   int Height() const { return height; }
   int Samples() const { return samples; }
@@ -29,6 +29,8 @@ class RenderTarget {
   int width = 0, height = 0, samples = 0;
   GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
+  /// Cleared when the driver refuses to resolve into the window (formats that differ, as GLES demands).
+  bool directResolve = true;
 };
 
 /// Depth texture the directional light's shadow pass writes and the lit shader samples.

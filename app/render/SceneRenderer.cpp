@@ -8,7 +8,7 @@
 namespace app {
 
 namespace {
-constexpr GLuint kShadowUnit = 1;
+constexpr GLuint kShadowUnit = 1;  // LitShaders binds uShadowMap to it
 constexpr float kOutlinePixels = 3;
 }  // namespace
 
@@ -20,15 +20,11 @@ SceneRenderer::~SceneRenderer() {
 eng::Mat4 SceneRenderer::EngineToGl() { return glm::scale(eng::Mat4(1), eng::Vec3(1, 1, -1)); }
 
 bool SceneRenderer::Init() {
-  if (!lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
-      !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
+  if (!lit.Get({}) || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
       !color.Build("color", shaders::kColorVertex, shaders::kColorFragment) ||
       !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
     return false;
   }
-  lit.Use();
-  lit.Set("uTexture", 0);
-  lit.Set("uShadowMap", int(kShadowUnit));
   color.Use();
   color.Set("uTexture", 0);
   stream.Init(sizeof(ColorVertex), {{0, 3, GL_FLOAT, false, offsetof(ColorVertex, position)},
@@ -71,11 +67,15 @@ bool SceneRenderer::Planes::Contains(eng::Vec3 c, float radius) const {
   return true;
 }
 
-bool SceneRenderer::Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const {
-  const eng::Vec3 c = eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1));
+SceneRenderer::Sphere SceneRenderer::WorldBounds(const MeshItem& item, const GpuMesh& gpu) {
   const float scale = std::max({glm::length(eng::Vec3(item.model[0])), glm::length(eng::Vec3(item.model[1])),
                                 glm::length(eng::Vec3(item.model[2]))});
-  return planes.Contains(c, gpu.BoundsRadius() * scale);
+  return {eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1)), gpu.BoundsRadius() * scale};
+}
+
+bool SceneRenderer::Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const {
+  const Sphere bounds = WorldBounds(item, gpu);
+  return planes.Contains(bounds.center, bounds.radius);
 }
 
 void SceneRenderer::ForgetBindings() {
@@ -125,11 +125,10 @@ void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lv
   gl::PolygonOffset(2.0f, 4.0f);
   depth.Use();
   depth.Set("uLightViewProjection", lvp);
-  const Planes planes = Frustum(lvp);
   for (const MeshItem& item : frame.meshes) {
     if (!item.castShadows || item.surface.blend != BlendMode::Opaque || !item.mesh) continue;
     const GpuMesh& gpu = cache.Mesh(item.mesh);
-    if (!Visible(item, gpu, planes)) continue;
+    if (!Visible(item, gpu, lightPlanes)) continue;
     depth.Set("uModel", item.model);
     gpu.Bind();
     gpu.DrawSubMesh(item.subMesh);
@@ -160,6 +159,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
     lightViewProjection = FitShadow(frame.views.back(), frame.light, quality);
+    lightPlanes = Frustum(lightViewProjection);
     DrawShadowPass(frame, lightViewProjection, quality);
   }
   if (!target.Ensure(w, h, quality.msaaSamples)) return;
@@ -190,6 +190,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
     gl::Clear(GL_DEPTH_BUFFER_BIT);
   }
 
+  shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
   const eng::Mat4 viewProjection = view.projection * view.worldToCamera;
   const Planes planes = Frustum(viewProjection);
   opaque.clear();
@@ -202,52 +203,51 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
       continue;
     }
     if (item.surface.blend == BlendMode::Opaque) {
-      opaque.push_back(&item);
+      opaque.push_back({&item, LitKeyOf(item, gpu)});
     } else {
-      const eng::Vec3 c = eng::Vec3(item.model * eng::Vec4(gpu.BoundsCenter(), 1));
-      transparent.push_back({0, glm::dot(c - view.position, view.forward), &item, nullptr});
+      transparent.push_back({0, glm::dot(WorldBounds(item, gpu).center - view.position, view.forward), &item, nullptr});
     }
   }
   for (const GeometryItem& g : view.geometry) {
     transparent.push_back({float(g.sortingOrder), glm::dot(g.sortPoint - view.position, view.forward), nullptr, &g});
   }
-  // Fewer texture and buffer changes: group opaque draws by texture, then by mesh.
-  std::sort(opaque.begin(), opaque.end(), [](const MeshItem* a, const MeshItem* b) {
-    if (a->surface.texture != b->surface.texture) return a->surface.texture < b->surface.texture;
-    return a->mesh < b->mesh;
+  // Fewer program, texture and buffer changes: group opaque draws by variant, texture, then mesh.
+  std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+    if (a.key.Index() != b.key.Index()) return a.key.Index() < b.key.Index();
+    if (a.mesh->surface.texture != b.mesh->surface.texture) return a.mesh->surface.texture < b.mesh->surface.texture;
+    return a.mesh->mesh < b.mesh->mesh;
   });
   std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
     if (a.order != b.order) return a.order < b.order;
     return a.distance > b.distance;
   });
 
-  lit.Use();
-  lit.Set("uViewProjection", viewProjection);
-  lit.Set("uCameraPosition", view.position);
-  lit.Set("uAmbient", eng::Vec3(frame.ambient.r, frame.ambient.g, frame.ambient.b));
   const LightItem& light = frame.light;
-  const eng::Vec3 lightColor =
+  viewUniforms.viewProjection = viewProjection;
+  viewUniforms.cameraPosition = view.position;
+  viewUniforms.ambient = eng::Vec3(frame.ambient.r, frame.ambient.g, frame.ambient.b);
+  viewUniforms.lightDirection = eng::Normalize(light.direction);
+  viewUniforms.lightColor =
       light.present ? eng::Vec3(light.color.r, light.color.g, light.color.b) * light.intensity : eng::Vec3(0);
-  lit.Set("uLightDirection", eng::Normalize(light.direction));
-  lit.Set("uLightColor", lightColor);
-  lit.Set("uLightViewProjection", lightViewProjection);
-  lit.Set("uShadowStrength", light.shadowStrength);
-  lit.Set("uShadowTexel", shadows ? 1.0f / float(quality.shadowMapSize) : 0.0f);
+  viewUniforms.shadowStrength = light.shadowStrength;
+  viewUniforms.shadowTexel = shadows ? 1.0f / float(quality.shadowMapSize) : 0.0f;
+  ++viewStamp;
+  currentLit = nullptr;
   gl::ActiveTexture(GL_TEXTURE0 + kShadowUnit);
   gl::BindTexture(GL_TEXTURE_2D, shadows ? shadow.Texture() : 0);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindSampler(0, repeatSampler);
-  shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
   ForgetBindings();
   materialValid = false;
-  for (const MeshItem* item : opaque) DrawMesh(*item, cache.Mesh(item->mesh));
+  for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh), o.key);
   DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
     if (t.mesh) {
-      lit.Use();
-      DrawMesh(*t.mesh, cache.Mesh(t.mesh->mesh));
+      const GpuMesh& gpu = cache.Mesh(t.mesh->mesh);
+      DrawMesh(*t.mesh, gpu, LitKeyOf(*t.mesh, gpu));
     } else {
+      currentLit = nullptr;
       color.Use();
       color.Set("uViewProjection", viewProjection);
       DrawGeometry(*t.geometry);
@@ -256,21 +256,49 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::BindSampler(0, 0);
 }
 
-void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
+LitShaders::Key SceneRenderer::LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const {
+  const Surface& s = item.surface;
+  // Outside the shadow map's box every lookup reads lit: such a mesh needs no taps.
+  const bool shadowed = s.lit && item.receiveShadows && shadowTaps > 0 && Visible(item, gpu, lightPlanes);
+  return {shadowed ? shadowTaps : 0, s.lit, s.texture != nullptr, item.rim.a > 0};
+}
+
+bool SceneRenderer::UseLit(const LitShaders::Key& key) {
+  Shader* program = lit.Get(key);
+  if (!program) return false;
+  if (program == currentLit) return true;
+  program->Use();
+  currentLit = program;
+  materialValid = false;
+  if (lit.NeedsView(key, viewStamp)) {
+    const ViewUniforms& v = viewUniforms;
+    program->Set("uViewProjection", v.viewProjection);
+    program->Set("uCameraPosition", v.cameraPosition);
+    program->Set("uAmbient", v.ambient);
+    program->Set("uLightDirection", v.lightDirection);
+    program->Set("uLightColor", v.lightColor);
+    program->Set("uLightViewProjection", lightViewProjection);
+    program->Set("uShadowStrength", v.shadowStrength);
+    program->Set("uShadowTexel", v.shadowTexel);
+  }
+  return true;
+}
+
+void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu, const LitShaders::Key& key) {
+  if (!UseLit(key)) return;
   SetBlend(item.surface.blend);
   const Surface& s = item.surface;
-  lit.Set("uModel", item.model);
-  lit.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
-  // Draws come sorted by texture and mesh, so most neighbours share their material
+  Shader& program = *currentLit;
+  program.Set("uModel", item.model);
+  program.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
+  // Draws come sorted by variant, texture and mesh, so most neighbours share their material
   // state: only what changed is sent (on a software rasteriser each call counts).
-  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim, s.lit, item.receiveShadows ? shadowTaps : 0};
+  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim};
   if (!materialValid || !(state == lastMaterial)) {
-    lit.Set("uColor", s.color.ToVec4());
-    lit.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
-    lit.Set("uUvTransform", s.uvTransform);
-    lit.Set("uRim", item.rim.ToVec4());
-    lit.Set("uLit", s.lit ? 1 : 0);
-    lit.Set("uShadowTaps", state.shadowTaps);
+    program.Set("uColor", s.color.ToVec4());
+    program.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
+    program.Set("uUvTransform", s.uvTransform);
+    program.Set("uRim", item.rim.ToVec4());
     lastMaterial = state;
     materialValid = true;
   }
@@ -289,7 +317,8 @@ void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
 
 void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight) {
   bool any = false;
-  for (const MeshItem* item : opaque) {
+  for (const Opaque& o : opaque) {
+    const MeshItem* item = o.mesh;
     if (item->rim.a <= 0) continue;
     if (!any) {
       outline.Use();
@@ -318,7 +347,7 @@ void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProj
   if (!any) return;
   gl::CullFace(GL_BACK);
   SetBlend(BlendMode::Opaque);
-  lit.Use();
+  currentLit = nullptr;
   ForgetBindings();
 }
 

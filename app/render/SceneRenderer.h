@@ -5,6 +5,7 @@
 #include "app/gl/RenderTarget.h"
 #include "app/gl/Shader.h"
 #include "app/gl/VertexArray.h"
+#include "app/render/LitShaders.h"
 #include "app/render/QualityProfile.h"
 #include "app/render/RenderFrame.h"
 
@@ -42,12 +43,18 @@ class SceneRenderer {
     eng::Vec4 p[6];
     bool Contains(eng::Vec3 center, float radius) const;
   };
+  struct Sphere {
+    eng::Vec3 center;
+    float radius;
+  };
+  struct Opaque {
+    const MeshItem* mesh;
+    LitShaders::Key key;
+  };
   struct MaterialState {
     eng::Color color, emission;
     eng::Vec4 uvTransform;
     eng::Color rim;
-    bool lit;
-    int shadowTaps;
     bool operator==(const MaterialState&) const = default;
   };
   struct Transparent {
@@ -60,28 +67,43 @@ class SceneRenderer {
   eng::Mat4 FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const;
   void DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lightViewProjection, const QualityProfile& quality);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows, const QualityProfile& quality);
-  void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
+  /// The lit variant an opaque or transparent mesh draws with.
+  LitShaders::Key LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const;
+  /// Makes the variant current, with this view's uniforms; false when it cannot be built.
+  bool UseLit(const LitShaders::Key& key);
+  void DrawMesh(const MeshItem& item, const GpuMesh& gpu, const LitShaders::Key& key);
   /// The highlight outline of the opaque meshes that have a rim colour.
   void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
   void DrawGeometry(const GeometryItem& item);
   static Planes Frustum(const eng::Mat4& viewProjection);
+  static Sphere WorldBounds(const MeshItem& item, const GpuMesh& gpu);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
   void SetBlend(BlendMode mode);
   /// The next draw binds its mesh and texture again (another program or buffer was used).
   void ForgetBindings();
 
-  Shader lit, depth, color, outline;
+  LitShaders lit;
+  Shader depth, color, outline;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;
   VertexArray stream;
   GLuint repeatSampler = 0, clampSampler = 0;
   eng::Mat4 lightViewProjection{1};
-  std::vector<const MeshItem*> opaque;
+  Planes lightPlanes;  ///< the shadow map's box, as planes
+  std::vector<Opaque> opaque;
   std::vector<Transparent> transparent;
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
   int shadowTaps = 0;
+  /// Per-view uniforms, given to each lit variant the first time it draws in a view.
+  struct ViewUniforms {
+    eng::Mat4 viewProjection{1};
+    eng::Vec3 cameraPosition{0}, ambient{0}, lightDirection{0}, lightColor{0};
+    float shadowStrength = 0, shadowTexel = 0;
+  } viewUniforms;
+  unsigned viewStamp = 0;
+  Shader* currentLit = nullptr;
   const GpuMesh* boundMesh = nullptr;
   GLuint boundTexture = ~0u;
   MaterialState lastMaterial{};

@@ -4,6 +4,9 @@
 // step, collection, GL drawing and the buffer swap; vsync is off.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -48,15 +51,26 @@ void BuildGrid(eng::World& world, eng::Scene&) {
   }
 }
 
+// Opened by the first benchmark and closed before main returns: the world must go while the
+// engine's function-local registries (canvases, touch controls) still exist.
+std::unique_ptr<app::WindowApp> window;
+bool windowTried = false;
+
 app::WindowApp* Window() {
-  static std::unique_ptr<app::WindowApp> window = [] {
-    auto w = std::make_unique<app::WindowApp>();
+  if (!windowTried) {
+    windowTried = true;
+    window = std::make_unique<app::WindowApp>();
     app::WindowConfig config;
     config.vsync = false;
-    if (!w->Open(config)) w.reset();
-    return w;
-  }();
+    if (!window->Open(config)) window.reset();
+  }
   return window.get();
+}
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 void RunFrames(benchmark::State& state, const char* scene, int quality) {
@@ -72,10 +86,13 @@ void RunFrames(benchmark::State& state, const char* scene, int quality) {
     app->Frame(1.0f / 60);
     app->Present();
   }
+  const double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
     app->Frame(1.0f / 60);
     app->Present();
   }
+  // CPU time of every thread (the software rasteriser's too): steadier than wall time on a busy machine.
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / double(std::max<int64_t>(state.iterations(), 1));
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = app->Renderer().LastDrawCalls();
 }
@@ -92,4 +109,11 @@ BENCHMARK(BM_GamePlayFrame)->ArgName("quality")->DenseRange(0, 2)->Unit(benchmar
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  window.reset();
+  return 0;
+}

@@ -178,4 +178,54 @@ TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
   ExpectNear(outlined, {1, 1, 0}, 0.2f, "the yellow outline around the cube");
 }
 
+/// Pixels of columns [x0, x1) where two pictures differ by more than a few levels in some channel.
+int DifferingPixels(const Picture& a, const Picture& b, int x0, int x1) {
+  int n = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 3;
+      for (size_t c = 0; c < 3; ++c) {
+        if (std::abs(int(a.rgb[i + c]) - int(b.rgb[i + c])) > 4) {
+          ++n;
+          break;
+        }
+      }
+    }
+  }
+  return n;
+}
+
+// Each camera's view reaches every program its meshes draw with: two cameras from different
+// spots, each on a half of the window, draw what each draws alone.
+TEST_F(WindowRenderTest, SideBySideCamerasEachDrawTheirOwnView) {
+  ASSERT_TRUE(Open(scenes::kSandboxScene));
+  eng::QualitySettings::SetQualityLevel(2);
+  eng::Camera* left = eng::Camera::main();
+  ASSERT_NE(left, nullptr);
+  auto* other = app.World().CreateObject("Right camera");
+  other->transform()->SetPosition(left->transform()->position() + eng::Vec3(-1.5f, 0.5f, 0));
+  other->transform()->SetRotation(left->transform()->rotation());
+  eng::Camera* right = other->AddComponent<eng::Camera>();
+  right->farClipPlane = left->farClipPlane;
+  right->depth = left->depth + 1;
+  left->rect = {0, 0, 0.5f, 1};
+  right->rect = {0.5f, 0, 0.5f, 1};
+  const Picture both = Render(2);
+  right->SetEnabled(false);
+  const Picture leftAlone = Render(2);
+  right->SetEnabled(true);
+  left->SetEnabled(false);
+  const Picture rightAlone = Render(2);
+  const int half = both.width / 2, pixels = half * both.height;
+  EXPECT_LT(DifferingPixels(both, leftAlone, 0, half), pixels / 100);
+  EXPECT_LT(DifferingPixels(both, rightAlone, half, both.width), pixels / 100);
+  // And each half shows the red cube where its camera sees it.
+  const eng::Vec3 front = scenes::kSandboxCubePosition - eng::Vec3(0, 0, 0.5f);
+  for (const eng::Camera* camera : {left, right}) {
+    const eng::Vec3 seen = both.At(camera->WorldToScreenPoint(front));
+    EXPECT_GT(seen.x, 0.45f);
+    EXPECT_LT(seen.y, 0.25f);
+  }
+}
+
 }  // namespace
