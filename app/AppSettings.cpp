@@ -34,6 +34,7 @@ AppSettings AppSettings::Read(eng::Json& root, eng::JsonReader& reader) {
   field("height", s.windowHeight, size);
   field("fullscreen", s.fullscreen, flag);
   field("vsync", s.vsync, flag);
+  s.services = kit::ServiceSettings::Read(root[kit::ServiceSettings::kSection], reader);
   return s;
 }
 

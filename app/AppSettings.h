@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/io/JsonFile.h"
+#include "kits/services/ServiceSettings.h"
 
 namespace eng {
 class JsonReader;
@@ -16,6 +17,7 @@ struct AppSettings {
   int windowHeight = 720;
   bool fullscreen = false;
   bool vsync = true;
+  kit::ServiceSettings services;  ///< the "services" section
 
   static constexpr const char* kFileName = "settings.json";
   /// Reads the file, filling in (and writing back) any missing window keys.

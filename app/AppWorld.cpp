@@ -5,14 +5,20 @@
 #include "engine/io/PrefStore.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/runtime/EngineSystems.h"
+#include "kits/services/Services.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
 
-void OpenDataFolder(const AppOptions& options) {
+AppSettings OpenDataFolder(const AppOptions& options) {
   if (!options.dataDir.empty()) eng::DataFolder::SetOverride(options.dataDir);
   eng::Prefs::Store().Open(eng::DataFolder::Path() / eng::Prefs::kFileName);
+  AppSettings settings = AppSettings::Load(eng::DataFolder::Path() / AppSettings::kFileName);
+  kit::ServiceSettings::Set(settings.services);
+  return settings;
 }
+
+void CloseServices() { kit::Services::Reset(); }
 
 void PrepareWorld(eng::World& world) {
   eng::InstallEngineSystems(world);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/AppSettings.h"
 
 namespace eng {
 class World;
@@ -9,8 +10,11 @@ class World;
 
 namespace app {
 
-/// Points the data folder where the options say and opens the preference store.
-void OpenDataFolder(const AppOptions& options);
+/// Points the data folder where the options say, opens the preference store, and
+/// reads the settings file; the services' section takes effect for the process.
+AppSettings OpenDataFolder(const AppOptions& options);
+/// Drops the services before the world they deliver to goes.
+void CloseServices();
 /// Adds every engine system (eng::InstallEngineSystems: input, widgets, tweens,
 /// animators, audio with its null device, preference saving), keeps built
 /// navigation meshes in the data folder's "navmesh" folder, and registers the

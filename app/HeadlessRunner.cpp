@@ -26,6 +26,7 @@ int RunHeadless(const AppOptions& options) {
     timer.FrameDone();
   }
   world.Quit();
+  CloseServices();
   timer.Report("headless");
   eng::Log::Info("Headless run done: " + std::to_string(world.clock().frameCount) + " frames of " + scene);
   return runner && runner->Failures() > 0 ? 1 : 0;

@@ -25,6 +25,7 @@ namespace app {
 WindowApp::WindowApp() = default;
 
 WindowApp::~WindowApp() {
+  CloseServices();
   if (focusThief) SDL_DestroyWindow(focusThief);
   // The world's components may hold GPU-backed data: it goes before the GL context.
   world.reset();
@@ -100,8 +101,7 @@ bool WindowApp::Screenshot(const std::string& path) const { return WriteScreensh
 int RunWindowed(const AppOptions& options) {
   std::optional<std::vector<ScriptCommand>> script;
   if (!options.script.empty() && !(script = LoadScript(options.script))) return 2;
-  OpenDataFolder(options);
-  const AppSettings settings = AppSettings::Load(eng::DataFolder::Path() / AppSettings::kFileName);
+  const AppSettings settings = OpenDataFolder(options);
   WindowConfig config;
   config.width = settings.windowWidth;
   config.height = settings.windowHeight;

@@ -37,6 +37,7 @@ const std::vector<Signature>& Signatures() {
       {"face", ScriptVerb::Face, {Arg::Name}, Text::None, "face OBJECT"},
       {"teleport", ScriptVerb::Teleport, {Arg::Name}, Text::None, "teleport OBJECT"},
       {"set-pref", ScriptVerb::SetPref, {Arg::PrefType, Arg::Name}, Text::Optional, "set-pref int|float|string KEY VALUE"},
+      {"write-data", ScriptVerb::WriteData, {Arg::Name}, Text::Optional, "write-data FILE TEXT"},
       {"expect-pref", ScriptVerb::ExpectPref, {Arg::Name, Arg::Int}, Text::None, "expect-pref KEY INT"},
       {"expect-pref-in", ScriptVerb::ExpectPrefIn, {Arg::Name, Arg::IntList}, Text::None, "expect-pref-in KEY V1,V2,..."},
       {"expect-log", ScriptVerb::ExpectLog, {Arg::Level}, Text::Required, "expect-log info|warning|error TEXT"},
@@ -52,6 +53,8 @@ const std::vector<Signature>& Signatures() {
       {"expect-exists", ScriptVerb::ExpectExists, {Arg::Name, Arg::Bool}, Text::None, "expect-exists OBJECT true|false"},
       {"expect-children", ScriptVerb::ExpectChildren, {Arg::Name, Arg::Count}, Text::None,
        "expect-children OBJECT N"},
+      {"expect-data-lines", ScriptVerb::ExpectDataLines, {Arg::Name, Arg::Count}, Text::Required,
+       "expect-data-lines FILE N TEXT"},
       {"expect-pointer", ScriptVerb::ExpectPointer, {Arg::Name, Arg::Bool}, Text::None,
        "expect-pointer OBJECT true|false"},
       {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
@@ -234,6 +237,7 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
+    case ScriptVerb::ExpectDataLines:
     case ScriptVerb::ExpectPointer:
     case ScriptVerb::ExpectRoute:
     case ScriptVerb::ExpectQuality:

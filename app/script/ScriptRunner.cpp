@@ -6,6 +6,10 @@
 #include "app/script/PlayerControl.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include <fstream>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
@@ -143,6 +147,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::SetPref:
       RunPref(c);
       return false;
+    case ScriptVerb::WriteData:
+      if (!eng::AtomicFile::Write(DataFile(c.args[0]), c.text)) Fail(c, "could not write the file");
+      return false;
     case ScriptVerb::Log:
       eng::Log::Info("Script: " + c.text);
       return false;
@@ -214,6 +221,11 @@ void ScriptRunner::RunPref(const ScriptCommand& c) {
   }
 }
 
+std::filesystem::path ScriptRunner::DataFile(const std::string& name) {
+  // Only a plain file name: a script reaches nothing outside the data folder.
+  return eng::DataFolder::Path() / std::filesystem::path(name).filename();
+}
+
 void ScriptRunner::RunCheck(const ScriptCommand& c) {
   if (const std::string failure = CheckFailure(c); !failure.empty()) Fail(c, failure);
 }
@@ -221,6 +233,12 @@ void ScriptRunner::RunCheck(const ScriptCommand& c) {
 std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
   const std::string& subject = c.args[0];
   switch (c.verb) {
+    case ScriptVerb::ExpectDataLines: {
+      std::ifstream in(DataFile(subject));
+      int found = 0;
+      for (std::string line; std::getline(in, line);) found += line.find(c.text) != std::string::npos;
+      return found == *ParseInt(c.args[1]) ? std::string() : "found " + std::to_string(found) + " lines";
+    }
     case ScriptVerb::ExpectPref:
     case ScriptVerb::ExpectPrefIn: {
       const int found = eng::Prefs::GetInt(subject);

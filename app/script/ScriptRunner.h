@@ -59,6 +59,8 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   void RunInput(const ScriptCommand& c);
   void RunPlayer(const ScriptCommand& c);
   void RunPref(const ScriptCommand& c);
+  /// The data folder's file of that name (its directory parts dropped).
+  static std::filesystem::path DataFile(const std::string& name);
   void RunCheck(const ScriptCommand& c);
   /// What makes an expectation fail now; empty when it holds.
   std::string CheckFailure(const ScriptCommand& c) const;

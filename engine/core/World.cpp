@@ -80,14 +80,17 @@ void World::RefreshComponent(Component* c) {
     // Components of a scene under construction wait for FinishBuild.
     if (buildCreated && o->sceneId == buildingSceneId) return;
     c->created = true;
+    // Read through a handle: a destroy outside a frame frees the component at once.
+    const Ref<Component> alive(c);
     c->OnCreate();
-    if (!c->IsAlive()) return;
+    if (!alive) return;
   }
   bool want = o->activeInHierarchy() && c->enabledSelf && o->IsAlive();
   if (want && !c->enabledNow) {
     c->enabledNow = true;
+    const Ref<Component> alive(c);
     c->OnEnable();
-    if (c->IsAlive() && !c->started && !c->startQueued) {
+    if (alive && !c->started && !c->startQueued) {
       c->startQueued = true;
       startQueue.push_back(Ref<Component>(c));
     }

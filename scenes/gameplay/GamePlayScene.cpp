@@ -21,6 +21,7 @@
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/barbershop/StarterFurniture.h"
 #include "scenes/gameplay/GamePlayParts.h"
+#include "scenes/services/AdServices.h"
 
 namespace scenes {
 
@@ -83,6 +84,10 @@ void Bootstrap(eng::World& world, eng::SceneObject* environment, const JobsParts
 void BuildGamePlay(eng::World& world, eng::Scene&) {
   SetUpLayers();
   Lighting(world);
+  // Until the splash scene boots the services, the game scene makes and boots them.
+  MakeAdServices(world);
+  AddAdSceneParts(world);
+  StartServicesBootOnce();
   // Made before the audio object, so the gameplay music starts by itself when this scene is the first.
   auto* game = world.CreateObject("GameManager")->AddComponent<Vesk::GameManager>();
   EnsureAudioManager(world, &Vesk::AudioManager::gamePlay);
@@ -92,6 +97,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   const ShopParts shop = BuildShop(world, environment);
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
+  ShowMrecWhileActive(hud.ui->pausePanel.Get());
   const JobsParts jobs = BuildTownJobs(world, town.root, hud);
   sounds::BuildSoundEffects(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The file as written, less the services' section (read by kit::ServiceSettings, tested there).
+std::string WindowPart(const std::filesystem::path& file) {
+  eng::Json j = eng::JsonFile::Read(file).value;
+  EXPECT_TRUE(j.contains("services"));
+  j.erase("services");
+  return j.dump();
+}
+
 TEST(AppSettings, FirstRunWritesTheDefaults) {
   test::TempDir dir;
   const auto file = dir.path() / app::AppSettings::kFileName;
@@ -21,8 +29,7 @@ TEST(AppSettings, FirstRunWritesTheDefaults) {
   EXPECT_EQ(s.windowHeight, 720);
   EXPECT_FALSE(s.fullscreen);
   EXPECT_TRUE(s.vsync);
-  EXPECT_EQ(eng::JsonFile::Read(file).value.dump(),
-            R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})");
+  EXPECT_EQ(WindowPart(file), R"({"window":{"width":1280,"height":720,"fullscreen":false,"vsync":true}})");
 }
 
 TEST(AppSettings, KeepsOtherKeysAndFillsOrReplacesBadWindowValues) {
@@ -61,7 +68,7 @@ TEST(AppSettings, KeepsOtherKeysAndFillsOrReplacesBadWindowValues) {
     const app::AppSettings s = app::AppSettings::Load(file);
     EXPECT_EQ(s.windowWidth, c.width) << c.text;
     EXPECT_EQ(s.fullscreen, c.fullscreen) << c.text;
-    EXPECT_EQ(eng::JsonFile::Read(file).value.dump(), c.written) << c.text;
+    EXPECT_EQ(WindowPart(file), c.written) << c.text;
     for (const std::string& w : c.warnings) {
       EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, "AppSettings::Load: " + w)) << w;
     }

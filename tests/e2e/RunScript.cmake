@@ -3,7 +3,7 @@
 # folder DATA (when given) seed the data folder. THEN (when given) is played next on the same
 # data folder. SERVER (when given) is connectivity_server, which the game then runs behind.
 #   cmake -DEXE=... -DSCENE=... -DSCRIPT=... -DDIR=... -DWINDOW=ON|OFF -DEXIT_CODE=N [-DDATA=...]
-#         [-DTHEN=...] [-DSERVER=... -DFAIL_FIRST=N] -P RunScript.cmake
+#         [-DTHEN=...] [-DSERVER=... -DFAIL_FIRST=N] [-DTOGGLER=...] -P RunScript.cmake
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR}/data)
 if(DATA)
@@ -19,6 +19,10 @@ function(play script)
   endif()
   if(SERVER)
     set(command ${SERVER} --data ${DIR}/data --fail-first ${FAIL_FIRST} --limit 300 -- ${command})
+  endif()
+  if(TOGGLER)
+    # Bounded: the endpoint server kills a run that takes longer than this.
+    set(command ${TOGGLER} ${DIR}/data 240 -- ${command})
   endif()
   execute_process(COMMAND ${command} WORKING_DIRECTORY ${DIR} RESULT_VARIABLE code)
   if(NOT code STREQUAL EXIT_CODE)

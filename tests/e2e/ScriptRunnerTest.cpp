@@ -209,8 +209,13 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
                  "expect-color Status 1 1 1 1\n"
                  "expect-near Body Chair 4.3\n"
                  "expect-apart Body Chair 4.2\n"
-                 "expect-children Body 1\n"),
+                 "expect-children Body 1\n"
+                 "write-data ../notes.txt one line\n"
+                 "expect-data-lines notes.txt 1 line\n"
+                 "expect-data-lines notes.txt 0 two\n"
+                 "expect-data-lines missing.txt 0 any\n"),
             0);
+  EXPECT_TRUE(std::filesystem::exists(dataDir.path() / "notes.txt")) << "kept inside the data folder";
   EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
   EXPECT_EQ(eng::Prefs::GetString("Name"), "Sam  Cutter");
 }
@@ -251,6 +256,7 @@ TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
       {"expect-active Ghost false", "no object named \"Ghost\""},
       {"expect-exists Chair false", "found it"},
       {"expect-children Body 2", "found 1"},
+      {"expect-data-lines missing.txt 1 any", "found 0 lines"},
       {"press Ghost", "not pressed"},
       {"face Ghost", "no object named \"Ghost\""},
       {"pointer-at Behind", "behind the main camera"},

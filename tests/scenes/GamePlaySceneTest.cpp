@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Layers.h"
@@ -44,6 +45,8 @@
 #include "kits/vcam/VirtualCamera.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "kits/services/LocalConsentService.h"
+#include "kits/services/Services.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -57,9 +60,16 @@ class GamePlaySceneTest : public test::GameTest {
     GameTest::SetUp();
     scenes::RegisterScenes(*world);
   }
-  /// Loads "GamePlay" as a returning player (no first-run task panel) unless asked otherwise.
+  void TearDown() override {
+    kit::Services::Reset();
+    GameTest::TearDown();
+  }
+  /// Loads "GamePlay" as a returning player (no first-run task panel, consent given) unless asked otherwise.
   void Load(bool firstRun = false) {
-    if (!firstRun) Data::SaveData("TutorailOnce", 5);
+    if (!firstRun) {
+      Data::SaveData("TutorailOnce", 5);
+      eng::AtomicFile::Write(dataDir.path() / kit::LocalConsentService::kFileName, R"({"answer": "accepted"})");
+    }
     ASSERT_TRUE(world->LoadScene(Data::SceneGamePlay));
     world->RunFrames(1);
     ASSERT_NE(GameManager::instance.Get(), nullptr);

@@ -2,12 +2,16 @@
 // Needs a display; `make test` provides one through xvfb-run.
 #include <gtest/gtest.h>
 
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/Data.h"
 #include "kits/minimap/Minimap.h"
+#include "kits/services/LocalConsentService.h"
 #include "tests/app/WindowTest.h"
+#include "tests/support/TestLog.h"
 
 namespace {
 
@@ -19,6 +23,9 @@ class GamePlayWindowTest : public test::WindowTest {
     WindowTest::SetUp();
     if (IsSkipped()) return;
     Vesk::Data::SaveData("TutorailOnce", 5);  // no first-run task panel over the view
+    // Nor the consent dialog or a banner: a player who declined the ads.
+    eng::AtomicFile::Write(eng::DataFolder::Path() / kit::LocalConsentService::kFileName, R"({"answer": "declined"})");
+    test::TestLog::ExpectError("Cannot initialize Google Mobile Ads SDK. Consent not obtained.");
   }
   eng::Vec2 OnScreen(eng::Vec3 world) const { return eng::Vec2(eng::Camera::main()->WorldToScreenPoint(world)); }
   eng::Vec2 WidgetCentre(const char* name) {

@@ -12,4 +12,8 @@ class AdsFunction : public eng::Component {
   static void ShowBannerAd();
   static void ShowAd();
   void RewardedAd();
+
+ private:
+  void OnCallback_Complete();
+  void OnCallback_Failed();
 };

@@ -80,6 +80,23 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoStepsAndStartsWhenEnabled) {
   EXPECT_EQ(s[1], "d:start");
 }
 
+TEST_F(LifecycleTest, AComponentMayDestroyItsObjectInItsCreationOrEnableStepOutsideAFrame) {
+  // A later copy of a singleton does this; its object is freed before the step returns.
+  struct SelfDestroying : eng::Component {
+    explicit SelfDestroying(bool inCreate) : inCreate(inCreate) {}
+    bool inCreate;
+    void OnCreate() override {
+      if (inCreate) eng::Destroy(gameObject());
+    }
+    void OnEnable() override { eng::Destroy(gameObject()); }
+  };
+  for (bool inCreate : {true, false}) {
+    world->CreateObject("copy")->AddComponent<SelfDestroying>(inCreate);
+    EXPECT_EQ(world->FindObject("copy"), nullptr) << inCreate;
+  }
+  world->RunFrames(1);
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameButRefsGoAtOnce) {
   struct Killer : eng::Component {
     eng::Ref<eng::SceneObject> victim;

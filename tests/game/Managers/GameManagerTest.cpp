@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSynth.h"
 #include "engine/render/Camera.h"
 #include "game/Scripts/Ads/AdsFunction.h"
+#include "game/Scripts/Ads/AnalyticsManager.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/GameManager.h"
@@ -98,6 +99,7 @@ TEST_F(GameManagerTest, FirstManagerStaysInstanceAndEachStartsMusicAndAsksForThe
   audio->bgMusic = music;
   audio->gamePlay = eng::AudioSynth::Tone({});
 
+  Object("Analytics")->AddComponent<AnalyticsManager>();  // the banner switch, with no ad facade
   auto* first = MakeGameManager("First");
   EXPECT_EQ(music->clip(), audio->gamePlay);
   EXPECT_TRUE(music->isPlaying());

@@ -11,6 +11,7 @@
 #include "game/Ai_System/Ai_Manager.h"
 #include "game/Ai_System/SampleAi.h"
 #include "game/Scripts/Ads/AdsFunction.h"
+#include "game/Scripts/Ads/AnalyticsManager.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/barbershop/ManHead.h"
 #include "game/townjobs/Bin.h"
@@ -459,6 +460,7 @@ TEST_F(UiManagerTest, TheOrbitTurnsAfterTheFarClipIsSet) {
 }
 
 TEST_F(UiManagerTest, PauseStopsTimeAndSoundAndResumeRestoresTheSoundSwitch) {
+  world->CreateObject("Analytics")->AddComponent<AnalyticsManager>();  // the interstitial switch, no facade
   for (int music : {0, 1}) {
     SCOPED_TRACE(music);
     Data::SaveData(Data::musicData, music);

@@ -1,0 +1,85 @@
+#include "kits/services/ServiceSettings.h"
+
+#include "engine/io/JsonReader.h"
+
+namespace kit {
+
+namespace {
+
+// Each entry keeps its value when it fits, else takes the default, which is stored in its place.
+class Section {
+ public:
+  Section(eng::Json& json, eng::JsonReader& reader) : json(json), reader(reader) {}
+
+  void Text(const char* key, std::string& value) { Take(key, value, reader.String(Name(key), Get(key))); }
+  void Flag(const char* key, bool& value) { Take(key, value, reader.Bool(Name(key), Get(key))); }
+  void Seconds(const char* key, double& value, float max) {
+    Take(key, value, reader.Float(Name(key), Get(key), 0, max));
+  }
+  void TextList(const char* key, std::vector<std::string>& value) {
+    const eng::Json* list = Get(key);
+    if (list && list->is_array()) {
+      for (size_t i = 0; i < list->size(); ++i) {
+        if (auto item = reader.String(Name(key) + "[" + std::to_string(i) + "]", &(*list)[i])) {
+          value.push_back(*item);
+        }
+      }
+      return;
+    }
+    if (list) reader.Skip(Name(key), std::string("not an array, ") + list->type_name());
+    json[key] = value;
+  }
+
+ private:
+  static std::string Name(const char* key) { return std::string(ServiceSettings::kSection) + "." + key; }
+  const eng::Json* Get(const char* key) const { return eng::JsonReader::Member(json, key); }
+  template <class T, class Got>
+  void Take(const char* key, T& value, const std::optional<Got>& got) {
+    if (got) {
+      value = T(*got);
+    } else {
+      json[key] = value;
+    }
+  }
+
+  eng::Json& json;
+  eng::JsonReader& reader;
+};
+
+ServiceSettings& Stored() {
+  static ServiceSettings settings;
+  return settings;
+}
+
+}  // namespace
+
+ServiceSettings ServiceSettings::Read(eng::Json& json, eng::JsonReader& reader) {
+  ServiceSettings r;
+  if (!json.is_object()) {
+    if (!json.is_null()) reader.Skip(kSection, std::string("not an object, ") + json.type_name());
+    json = eng::Json::object();
+  }
+  Section s(json, reader);
+  s.Text("connectivityUrl", r.connectivityUrl);
+  s.Text("remoteConfigUrl", r.remoteConfigUrl);
+  s.Text("analyticsUrl", r.analyticsUrl);
+  s.Flag("adFill", r.adFill);
+  s.Seconds("adLoadSeconds", r.adLoadSeconds, 60);
+  s.Seconds("rewardedSeconds", r.rewardedSeconds, 600);
+  s.Flag("consentRequired", r.consentRequired);
+  s.Text("appOpenUnitId", r.appOpenUnitId);
+  s.Text("bannerUnitId", r.bannerUnitId);
+  s.Text("mrecUnitId", r.mrecUnitId);
+  s.Text("interstitialUnitId", r.interstitialUnitId);
+  s.Text("rewardedUnitId", r.rewardedUnitId);
+  s.Text("rewardedInterstitialUnitId", r.rewardedInterstitialUnitId);
+  s.TextList("testDeviceIds", r.testDeviceIds);
+  s.Text("developerDeviceHashedId", r.developerDeviceHashedId);
+  return r;
+}
+
+const ServiceSettings& ServiceSettings::Current() { return Stored(); }
+
+void ServiceSettings::Set(ServiceSettings settings) { Stored() = std::move(settings); }
+
+}  // namespace kit
