@@ -55,6 +55,7 @@ const std::vector<Signature>& Signatures() {
        "expect-children OBJECT N"},
       {"expect-data-lines", ScriptVerb::ExpectDataLines, {Arg::Name, Arg::Count}, Text::Required,
        "expect-data-lines FILE N TEXT"},
+      {"expect-camera", ScriptVerb::ExpectCamera, {Arg::Name}, Text::None, "expect-camera OBJECT"},
       {"expect-pointer", ScriptVerb::ExpectPointer, {Arg::Name, Arg::Bool}, Text::None,
        "expect-pointer OBJECT true|false"},
       {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
@@ -238,6 +239,7 @@ bool IsCheck(ScriptVerb verb) {
     case ScriptVerb::ExpectExists:
     case ScriptVerb::ExpectChildren:
     case ScriptVerb::ExpectDataLines:
+    case ScriptVerb::ExpectCamera:
     case ScriptVerb::ExpectPointer:
     case ScriptVerb::ExpectRoute:
     case ScriptVerb::ExpectQuality:

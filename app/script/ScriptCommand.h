@@ -33,6 +33,7 @@ enum class ScriptVerb {
   ExpectExists,
   ExpectChildren,
   ExpectDataLines,
+  ExpectCamera,
   ExpectPointer,
   ExpectRoute,
   ExpectQuality,

@@ -296,6 +296,12 @@ std::string ScriptRunner::CheckFailure(const ScriptCommand& c) const {
       const float value = slider->value();
       return std::abs(value - *ParseNumber(c.args[1])) <= 0.01f ? std::string() : "found " + eng::FormatNumber(value);
     }
+    case ScriptVerb::ExpectCamera: {
+      const eng::Camera* main = eng::Camera::main();
+      if (!main) return "no main camera";
+      const std::string& on = main->gameObject()->name;
+      return on == subject ? std::string() : "found " + Quoted(on);
+    }
     case ScriptVerb::ExpectActive:
     case ScriptVerb::ExpectChildren: {
       eng::SceneObject* o = FindNamed(subject);

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshSystem.h"
 
+#include <algorithm>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -335,6 +336,10 @@ int NavMeshSystem::TileCount() const {
 
 int NavMeshSystem::PolygonCount() const {
   return SumOverTiles(impl->mesh.get(), [](const dtMeshHeader& h) { return h.polyCount; });
+}
+
+int NavMeshSystem::AgentCount() const {
+  return int(std::count_if(impl->slots.begin(), impl->slots.end(), [](const Impl::Slot& s) { return s.used; }));
 }
 
 std::optional<Vec3> NavMeshSystem::NearestPoint(Vec3 point) const {

@@ -44,6 +44,8 @@ class NavMeshSystem final : public WorldSystem {
   /// Tiles and polygons of the mesh; 0 without one.
   int TileCount() const;
   int PolygonCount() const;
+  /// Agents registered with the system (enabled ones, on a mesh or waiting for one).
+  int AgentCount() const;
 
   /// Nearest mesh point within searchExtents (of the settings last built with) of point.
   std::optional<Vec3> NearestPoint(Vec3 point) const;

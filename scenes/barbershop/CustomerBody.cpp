@@ -136,6 +136,24 @@ Body BuildBody(eng::World& world, eng::SceneObject* holder, const CustomerLook& 
   return body;
 }
 
+WalkerParts AddWalkerParts(eng::SceneObject* root) {
+  WalkerParts parts;
+  parts.animator = root->AddComponent<eng::Animator>();
+  parts.animator->SetController(Controller());
+  parts.agent = root->AddComponent<eng::NavMeshAgent>();
+  parts.agent->radius = 0.3f;
+  parts.agent->height = 1.8f;
+  parts.body = root->AddComponent<eng::Rigidbody>();
+  parts.body->SetUseGravity(false);
+  parts.body->SetFreezeRotation(true);
+  parts.collider = root->AddComponent<eng::CapsuleCollider>();
+  parts.collider->SetCenter({0, 0.95f, 0});
+  parts.collider->SetHeight(1.5f);
+  parts.collider->SetRadius(0.25f);
+  parts.collider->SetTrigger(true);
+  return parts;
+}
+
 eng::AnimatorControllerPtr Controller() {
   static const eng::AnimatorControllerPtr shared = [] {
     auto c = std::make_shared<eng::AnimatorController>("Customer");

@@ -1,6 +1,11 @@
 #pragma once
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/MathUtil.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/Ai_System/Ai_System.h"
 #include "scenes/barbershop/CustomerTemplates.h"
 
 // The pieces of a customer template, built by CustomerBody.cpp and CustomerHair.cpp.
@@ -23,6 +28,29 @@ Body BuildBody(eng::World& world, eng::SceneObject* holder, const CustomerLook& 
 
 /// The bools "Idle", "Walking", "Running", "Sitting" (in this order), each making its looping clip play.
 eng::AnimatorControllerPtr Controller();
+
+/// What a walking body moves and shows itself with.
+struct WalkerParts {
+  eng::Animator* animator = nullptr;
+  eng::NavMeshAgent* agent = nullptr;
+  eng::Rigidbody* body = nullptr;
+  eng::CapsuleCollider* collider = nullptr;
+};
+/// On the body's root: an animator with Controller(), a navigation agent, a body without gravity
+/// that does not turn, and a trigger capsule (seats see it, and nothing is pushed by its walk).
+WalkerParts AddWalkerParts(eng::SceneObject* root);
+
+/// The walker component W on the root, after its parts, wired to them.
+template <class W>
+W* AddWalker(eng::SceneObject* root) {
+  const WalkerParts parts = AddWalkerParts(root);
+  W* walker = root->AddComponent<W>();
+  walker->m_Body = parts.body;
+  walker->m_Anim = parts.animator;
+  walker->m_Collider = parts.collider;
+  walker->m_Agent = parts.agent;
+  return walker;
+}
 
 /// One kind of hair on the body: its static look, its cuttable pieces and the
 /// converter that makes them cuttable. Returns the customer's record of the kind.

@@ -1,10 +1,6 @@
 #include "scenes/barbershop/CustomerTemplates.h"
 
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "scenes/barbershop/CustomerParts.h"
 
 namespace scenes::barbershop {
@@ -54,26 +50,7 @@ std::vector<SampleAi*> BuildCustomers(eng::World& world, eng::SceneObject* holde
     const customer::Body body = customer::BuildBody(world, holder, look);
     eng::SceneObject* root = body.root;
     root->tag = "Ai";
-    auto* animator = root->AddComponent<eng::Animator>();
-    animator->SetController(customer::Controller());
-    auto* agent = root->AddComponent<eng::NavMeshAgent>();
-    agent->radius = 0.3f;
-    agent->height = 1.8f;
-    auto* rigidbody = root->AddComponent<eng::Rigidbody>();
-    rigidbody->SetUseGravity(false);
-    rigidbody->SetFreezeRotation(true);
-    // A trigger: the seat's trigger sees it, and nothing is pushed by the navigation's moves.
-    auto* collider = root->AddComponent<eng::CapsuleCollider>();
-    collider->SetCenter({0, 0.95f, 0});
-    collider->SetHeight(1.5f);
-    collider->SetRadius(0.25f);
-    collider->SetTrigger(true);
-
-    auto* ai = root->AddComponent<SampleAi>();
-    ai->m_Body = rigidbody;
-    ai->m_Anim = animator;
-    ai->m_Collider = collider;
-    ai->m_Agent = agent;
+    auto* ai = customer::AddWalker<SampleAi>(root);
     ai->offDuringSittingState = {body.bag};
     for (const HairStyle& style : look.hair) ai->hairsMach.push_back(customer::BuildHair(world, body, *ai, style, look));
     out.push_back(ai);

@@ -21,6 +21,7 @@
 #include "scenes/barbershop/BarberShopScene.h"
 #include "scenes/barbershop/StarterFurniture.h"
 #include "scenes/gameplay/GamePlayParts.h"
+#include "scenes/gameplay/StreetLife.h"
 #include "scenes/services/AdServices.h"
 
 namespace scenes {
@@ -67,7 +68,7 @@ kit::MinimapRoute* Route(eng::World& world, const TownParts& town, const ShopPar
   return route;
 }
 
-void Bootstrap(eng::World& world, eng::SceneObject* environment, const JobsParts& jobs, const ShopParts& shop) {
+ActivityManger* Bootstrap(eng::World& world, eng::SceneObject* environment, const JobsParts& jobs, const ShopParts& shop) {
   auto* bootstrap = world.CreateObject("ActivityManger")->AddComponent<ActivityManger>();
   bootstrap->environment = environment;
   bootstrap->spawnPoint = shop.playerSpawnPoint->transform();
@@ -77,6 +78,7 @@ void Bootstrap(eng::World& world, eng::SceneObject* environment, const JobsParts
   for (auto* wall : shop.walls) bootstrap->walls.emplace_back(wall);
   bootstrap->wallpapers = shop.wallpapers;
   bootstrap->hydrent = jobs.hydrant;
+  return bootstrap;
 }
 
 }  // namespace
@@ -100,6 +102,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   ShowMrecWhileActive(hud.ui->pausePanel.Get());
   const JobsParts jobs = BuildTownJobs(world, town.root, hud);
   sounds::BuildSoundEffects(world);
+  BuildStreetTraffic(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
   if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
     barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
@@ -118,7 +121,8 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   hud.ui->GM = game;
 
   // Its creation step loads "Controller", which finds this scene's HUD through the game manager above.
-  Bootstrap(world, environment, jobs, shop);
+  ActivityManger* bootstrap = Bootstrap(world, environment, jobs, shop);
+  BuildFirstRun(world, *bootstrap, *player.virtualCamera->transform());
 }
 
 }  // namespace scenes

@@ -213,7 +213,8 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
                  "write-data ../notes.txt one line\n"
                  "expect-data-lines notes.txt 1 line\n"
                  "expect-data-lines notes.txt 0 two\n"
-                 "expect-data-lines missing.txt 0 any\n"),
+                 "expect-data-lines missing.txt 0 any\n"
+                 "expect-camera \"Main Camera\"\n"),
             0);
   EXPECT_TRUE(std::filesystem::exists(dataDir.path() / "notes.txt")) << "kept inside the data folder";
   EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
@@ -264,6 +265,7 @@ TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
       {"expect-near Body Chair 4", "found 4.2426405 m apart"},
       {"expect-apart Body Chair 4.3", "found 4.2426405 m apart"},
       {"expect-slider Body 0", "no slider"},
+      {"expect-camera Chair", "found \"Main Camera\""},
   };
   eng::Prefs::SetInt("Runs", 1);
   std::string script;

@@ -260,7 +260,12 @@ TEST_F(GamePlaySceneTest, ControllerComesOnTopAndTheHudHidesItForTheFirstRunTask
   EXPECT_EQ(ui.toolBTN.Get(), Find("TouchControls/ToolButton"));
   EXPECT_FALSE(ui.toolBTN->activeSelf());
 
+  // The first run's fly-in ends in the tutorial, which holds the game (and the task panel) until its button.
   world->RunSeconds(3.1f);
+  EXPECT_TRUE(Find("TutorialCanvas/TutorialPanel")->activeSelf());
+  EXPECT_FALSE(ui.miniGamesPanel->activeSelf());
+  world->GetSystem<eng::UiSystem>()->PressWidget("TutorialDoneButton");
+  world->RunSeconds(0.3f);
   EXPECT_TRUE(ui.miniGamesPanel->activeSelf());
   EXPECT_FALSE(ui.contollerCnvs->activeSelf());
   world->GetSystem<eng::UiSystem>()->PressWidget("BackButton");

@@ -238,7 +238,9 @@ TEST_F(NavMeshAgentTest, AgentsJoinWhenTheyCanAndLeaveWhenDisabled) {
   templ->AddComponent<eng::NavMeshAgent>()->speed = 2.2f;
   auto* clone = world->Clone(*templ, {.position = Vec3(5, 0, -5)});
   auto* agent = clone->GetComponent<eng::NavMeshAgent>();
+  EXPECT_EQ(nav->AgentCount(), 1);
   clone->SetActive(true);
+  EXPECT_EQ(nav->AgentCount(), 2);
   EXPECT_EQ(agent->speed, 2.2f);
   agent->SetDestination({5, 0, 5});
   world->RunSeconds(1);
@@ -250,6 +252,7 @@ TEST_F(NavMeshAgentTest, AgentsJoinWhenTheyCanAndLeaveWhenDisabled) {
   world->RunSeconds(1);
   EXPECT_EQ(Pos(agent), parked);
   EXPECT_EQ(agent->velocity(), Vec3(0));
+  EXPECT_EQ(nav->AgentCount(), 1);
   agent->SetEnabled(true);
   EXPECT_TRUE(RunUntil([&] { return Flat(Pos(agent), {5, 0, 5}) < 0.05f; }));
 
@@ -258,6 +261,8 @@ TEST_F(NavMeshAgentTest, AgentsJoinWhenTheyCanAndLeaveWhenDisabled) {
   world->RunFrames(10);
   const Vec3 last = Pos(agent);
   eng::Destroy(clone);
+  world->RunFrames(1);
+  EXPECT_EQ(nav->AgentCount(), 1);
   early->SetDestination(last);
   EXPECT_TRUE(RunUntil([&] { return Flat(Pos(early), last) < 0.05f; }));
 }

@@ -1,0 +1,206 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Traffic/CarMover.h"
+#include "game/Traffic/CarTrigger.h"
+#include "game/Traffic/HumanTraffic.h"
+#include "game/Traffic/TrafficManager.h"
+#include "scenes/SceneKit.h"
+#include "scenes/barbershop/CustomerParts.h"
+#include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/StreetLife.h"
+
+namespace scenes::gameplay {
+
+namespace {
+
+using namespace trafficlayers;
+
+// The town's streets (Town.cpp): centre lines at -60, -20, 20 and 60, 10 m wide; cars keep
+// to the right, 2.5 m from the centre line.
+constexpr float kLane = 2.5f;
+
+void SetUpLayers() {
+  eng::Layers::SetName(kCar, "Car");
+  eng::Layers::SetName(kCarSensor, "CarSensor");
+  eng::Layers::SetName(kPedestrian, "Pedestrian");
+  // A front trigger reacts to cars and the player only, and pedestrians walk through cars
+  // (no car pushes them and none stops for them).
+  for (int layer = 0; layer < eng::Layers::kCount; ++layer) {
+    if (layer != kCar && layer != layers::kPlayer) eng::Physics::IgnoreLayerCollision(kCarSensor, layer);
+  }
+  eng::Physics::IgnoreLayerCollision(kCar, kPedestrian);
+}
+
+struct CarLook {
+  std::string name;
+  eng::Color paint;
+  eng::Vec3 body;   // size of the lower body
+  eng::Vec3 cabin;  // size of the glass cabin on it
+  float cabinShift;  // cabin centre behind the middle
+};
+
+/// The body and cabin as two sub-meshes (paint, glass), pivot on the ground under the middle.
+eng::MeshPtr CarMesh(const CarLook& look) {
+  const float bodyY = 0.3f + look.body.y / 2;
+  const float cabinY = 0.3f + look.body.y + look.cabin.y / 2;
+  return eng::MeshFactory::Combine(
+      {{eng::MeshFactory::Box(look.body), glm::translate(eng::Mat4(1), eng::Vec3(0, bodyY, 0))},
+       {eng::MeshFactory::Box(look.cabin), glm::translate(eng::Mat4(1), eng::Vec3(0, cabinY, -look.cabinShift))}},
+      false);
+}
+
+/// A wheel pivot (turned about its x axis by the car) holding a tyre whose axis is x.
+eng::Transform* Wheel(eng::World& world, eng::SceneObject* car, std::string name, eng::Vec3 at,
+                      const eng::MeshPtr& tyre, const eng::MaterialPtr& rubber) {
+  auto* pivot = Child(world, std::move(name), car, at);
+  auto* mesh = Child(world, "Tyre", pivot);
+  mesh->transform()->SetLocalEulerAngles({0, 0, 90});
+  AddMesh(mesh, tyre, rubber);
+  return pivot->transform();
+}
+
+CarMover* CarTemplate(eng::World& world, eng::SceneObject* holder, const CarLook& look,
+                      const eng::AudioClipPtr& horn) {
+  auto* car = Child(world, look.name, holder);
+  car->tag = "Car";
+  car->layer = kCar;
+  AddMesh(car, CarMesh(look), Lit(look.paint));
+  car->GetComponent<eng::MeshRenderer>()->materials = {Lit(look.paint), Lit({0.2f, 0.28f, 0.35f})};
+  const float front = look.body.z / 2;
+  for (float side : {-1.0f, 1.0f}) {
+    BoxObject(world, "HeadLight", car, {side * (look.body.x / 2 - 0.3f), 0.65f, front}, {0.35f, 0.15f, 0.04f},
+              Glowing({1, 0.97f, 0.85f}), Body::None);
+  }
+  auto* body = car->AddComponent<eng::Rigidbody>();
+  body->SetKinematic(true);
+  body->SetUseGravity(false);
+  auto* box = car->AddComponent<eng::BoxCollider>();
+  const float height = 0.3f + look.body.y + look.cabin.y;
+  box->SetCenter({0, height / 2, 0});
+  box->SetSize({look.body.x, height, look.body.z});
+
+  auto* mover = car->AddComponent<CarMover>();
+  const auto tyre = eng::MeshFactory::Cylinder(0.33f, 0.24f, 14);
+  const auto rubber = Lit({0.08f, 0.08f, 0.09f});
+  const float wx = look.body.x / 2 - 0.1f, wz = look.body.z / 2 - 0.8f;
+  mover->frontLeftWheel = Wheel(world, car, "WheelFrontLeft", {-wx, 0.33f, wz}, tyre, rubber);
+  mover->frontRightWheel = Wheel(world, car, "WheelFrontRight", {wx, 0.33f, wz}, tyre, rubber);
+  mover->rearLeftWheel = Wheel(world, car, "WheelRearLeft", {-wx, 0.33f, -wz}, tyre, rubber);
+  mover->rearRightWheel = Wheel(world, car, "WheelRearRight", {wx, 0.33f, -wz}, tyre, rubber);
+
+  // The front trigger reaches from just ahead of the bumper to 4 m ahead, lane wide.
+  auto* sensor = Child(world, "FrontTrigger", car);
+  sensor->layer = kCarSensor;
+  auto* volume = sensor->AddComponent<eng::BoxCollider>();
+  volume->SetTrigger(true);
+  volume->SetCenter({0, 0.9f, front + 2.2f});
+  volume->SetSize({look.body.x, 1.8f, 4});
+  auto* trigger = sensor->AddComponent<CarTrigger>();
+  trigger->carMover = mover;
+  auto* hornSource = sensor->AddComponent<eng::AudioSource>();
+  hornSource->SetClip(horn);
+  trigger->horn = hornSource;
+  return mover;
+}
+
+/// Two short blasts on a square wave.
+eng::AudioClipPtr HornClip() {
+  eng::MelodyVoice low{eng::Waveform::Square, 0.18f, {0.01f, 0.05f, 0.9f, 0.05f}, {{57, 1}, {eng::Note::kRest, 0.4f}, {57, 1.6f}}};
+  eng::MelodyVoice high{eng::Waveform::Square, 0.12f, {0.01f, 0.05f, 0.9f, 0.05f}, {{61, 1}, {eng::Note::kRest, 0.4f}, {61, 1.6f}}};
+  return eng::AudioSynth::Melody({"CarHorn", 200, {low, high}});
+}
+
+HumanTraffic* PedestrianTemplate(eng::World& world, eng::SceneObject* holder, const barbershop::CustomerLook& look) {
+  const barbershop::customer::Body body = barbershop::customer::BuildBody(world, holder, look);
+  eng::SceneObject* root = body.root;
+  root->name = "Pedestrian" + look.name;
+  root->layer = kPedestrian;
+  auto* walker = barbershop::customer::AddWalker<HumanTraffic>(root);
+  walker->walkingSpeed = 1.6f;
+  return walker;
+}
+
+/// Right-hand routes from edge to edge. A turn's corner point lies 3 m short of the lane it
+/// turns into, so that the car's swing ends in that lane; points are tens of metres apart.
+std::vector<std::vector<eng::Vec3>> CarRoutes() {
+  const float e = kCarRouteEnd;
+  return {
+      {{-e, 0, -20 - kLane}, {e, 0, -20 - kLane}},                         // east in front of the shop
+      {{e, 0, -20 + kLane}, {-e, 0, -20 + kLane}},                         // west in front of the shop
+      {{20 + kLane, 0, -e}, {20 + kLane, 0, e}},                           // north past the shop's east side
+      {{-20 - kLane, 0, e}, {-20 - kLane, 0, -e}},                         // south past its west side
+      {{-e, 0, 20 - kLane}, {57.5f - 3, 0, 20 - kLane}, {60 - kLane, 0, -e}},  // east, then right to the south
+      {{e, 0, -60 + kLane}, {-57.5f + 3, 0, -60 + kLane}, {-60 + kLane, 0, e}},  // west, then right to the north
+      {{-e, 0, 60 - kLane}, {e, 0, 60 - kLane}},                           // east along the far street
+  };
+}
+
+/// Sidewalk points beside the shop's block and its neighbours, away from the shop's front.
+std::vector<eng::Vec3> PedestrianPoints() {
+  constexpr float kCurb = 0.15f, kNear = 13.5f, kFar = 26.5f;
+  return {{kNear, kCurb, -4},  {kNear, kCurb, 6},   {kNear, kCurb, kNear}, {-kNear, kCurb, 3},
+          {-kNear, kCurb, kNear}, {kFar, kCurb, -kNear}, {kFar, kCurb, 3},  {-kFar, kCurb, -kNear},
+          {-kFar, kCurb, 3},   {-6, kCurb, kFar},   {7, kCurb, kFar}};
+}
+
+eng::Transform* Point(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec3 at) {
+  return Child(world, std::move(name), parent, at)->transform();
+}
+
+}  // namespace
+
+void BuildStreetTraffic(eng::World& world) {
+  SetUpLayers();
+  auto* root = world.CreateObject("StreetTraffic");
+  auto* templates = Child(world, "TrafficTemplates", root);
+  templates->SetActive(false);
+
+  auto* manager = Child(world, "TrafficManager", root)->AddComponent<TrafficManager>();
+  const auto horn = HornClip();
+  const CarLook cars[] = {
+      {"CarRed", {0.78f, 0.12f, 0.12f}, {1.8f, 0.65f, 4.2f}, {1.6f, 0.6f, 2.1f}, 0.2f},
+      {"CarBlue", {0.15f, 0.3f, 0.75f}, {1.8f, 0.6f, 4.0f}, {1.6f, 0.62f, 1.9f}, 0.3f},
+      {"TaxiYellow", {0.95f, 0.78f, 0.1f}, {1.85f, 0.65f, 4.4f}, {1.65f, 0.6f, 2.2f}, 0.1f},
+      {"VanWhite", {0.92f, 0.92f, 0.9f}, {2.0f, 1.1f, 4.6f}, {1.9f, 0.7f, 2.4f}, -0.9f},
+  };
+  for (const CarLook& look : cars) manager->cars.emplace_back(CarTemplate(world, templates, look, horn));
+  const barbershop::CustomerLook walkers[] = {
+      {"Ana", {0.9f, 0.74f, 0.6f}, {0.85f, 0.45f, 0.6f}, {0.2f, 0.2f, 0.3f}, {0.15f, 0.1f, 0.1f}, {0.3f, 0.6f, 0.6f}, {}, {}},
+      {"Omar", {0.5f, 0.35f, 0.25f}, {0.95f, 0.7f, 0.2f}, {0.3f, 0.3f, 0.32f}, {0.1f, 0.1f, 0.1f}, {0.6f, 0.3f, 0.2f}, {}, {}},
+      {"Lena", {0.95f, 0.82f, 0.72f}, {0.3f, 0.65f, 0.45f}, {0.55f, 0.45f, 0.35f}, {0.3f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.6f}, {}, {}},
+  };
+  for (const auto& look : walkers) manager->humans.emplace_back(PedestrianTemplate(world, templates, look));
+
+  auto* routes = Child(world, "CarRoutes", root);
+  const auto carRoutes = CarRoutes();
+  for (size_t r = 0; r < carRoutes.size(); ++r) {
+    auto* route = Child(world, "Route" + std::to_string(r), routes);
+    WaypointsSet set;
+    for (size_t i = 0; i < carRoutes[r].size(); ++i) {
+      set.waypoint.emplace_back(Point(world, "Point" + std::to_string(i), route, carRoutes[r][i]));
+    }
+    manager->waypointsSets.push_back(std::move(set));
+  }
+  auto* walkPoints = Child(world, "PedestrianPoints", root);
+  const auto points = PedestrianPoints();
+  for (size_t i = 0; i < points.size(); ++i) {
+    manager->humanWaypoints->emplace_back(Point(world, "PedestrianPoint" + std::to_string(i), walkPoints, points[i]));
+  }
+  manager->spawnCarParent = Child(world, "Cars", root)->transform();
+  manager->spawnParent = Child(world, "Pedestrians", root)->transform();
+  manager->startTrafficSpawn = true;
+  manager->startPublicSpawn = true;
+}
+
+}  // namespace scenes::gameplay
