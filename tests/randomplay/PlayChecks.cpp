@@ -7,6 +7,9 @@
 #include "game/Ai_System/Ai_Manager.h"
 #include "game/Ai_System/SampleAi.h"
 #include "game/Scripts/Managers/Data.h"
+#include "game/Traffic/CarMover.h"
+#include "game/Traffic/HumanTraffic.h"
+#include "game/Traffic/TrafficManager.h"
 
 namespace randomplay {
 
@@ -71,12 +74,31 @@ void PlayChecks::CheckCounts(eng::World& world) {
   if (objects > limits.maxObjects) {
     Fail(std::to_string(objects) + " objects, above the limit of " + std::to_string(limits.maxObjects));
   }
+  CheckTraffic(world);
   if (const Ai_Manager* spawner = Ai_Manager::instance.Get()) {
     // Templates stay inactive: the active customers are the spawned ones.
     const int customers = int(world.FindComponents<SampleAi>().size());
     maxCustomersSeen = std::max(maxCustomersSeen, customers);
     if (customers > spawner->maxCustomers) {
       Fail(std::to_string(customers) + " customers, above the limit of " + std::to_string(spawner->maxCustomers));
+    }
+  }
+}
+
+void PlayChecks::CheckTraffic(eng::World& world) {
+  for (const TrafficManager* traffic : world.FindComponents<TrafficManager>()) {
+    // Car and pedestrian templates stay inactive: the active ones are on the streets.
+    const int cars = int(world.FindComponents<CarMover>().size());
+    const int pedestrians = int(world.FindComponents<HumanTraffic>().size());
+    maxCarsSeen = std::max(maxCarsSeen, cars);
+    maxPedestriansSeen = std::max(maxPedestriansSeen, pedestrians);
+    if (cars > traffic->maxTraffic || traffic->currentTraffic < 0 || traffic->currentTraffic > traffic->maxTraffic) {
+      Fail(std::to_string(cars) + " cars, counted " + std::to_string(traffic->currentTraffic) + ", limit " +
+           std::to_string(traffic->maxTraffic));
+    }
+    if (pedestrians > traffic->maxPublic || traffic->currentPublic < 0 || traffic->currentPublic > traffic->maxPublic) {
+      Fail(std::to_string(pedestrians) + " pedestrians, counted " + std::to_string(traffic->currentPublic) +
+           ", limit " + std::to_string(traffic->maxPublic));
     }
   }
 }

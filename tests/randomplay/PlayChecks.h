@@ -48,11 +48,14 @@ class PlayChecks final : private eng::LogSink {
   int balance() const { return expectedBalance; }
   size_t peakObjects() const { return maxObjectsSeen; }
   int peakCustomers() const { return maxCustomersSeen; }
+  int peakCars() const { return maxCarsSeen; }
+  int peakPedestrians() const { return maxPedestriansSeen; }
 
  private:
   void Write(eng::LogLevel level, std::string_view text) override;
   void CoinWritten(int before, int after);
   void CheckCounts(eng::World& world);
+  void CheckTraffic(eng::World& world);
   void Fail(const std::string& what);
 
   std::vector<std::string> expected;
@@ -65,6 +68,8 @@ class PlayChecks final : private eng::LogSink {
   int expectedBalance = 0;
   size_t maxObjectsSeen = 0;
   int maxCustomersSeen = 0;
+  int maxCarsSeen = 0;
+  int maxPedestriansSeen = 0;
 };
 
 }  // namespace randomplay

@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
     const auto& coins = checks.coins();
     std::printf("coins: %d at the start, +%lld in %ld credits, -%lld in %ld debits, %d at the end\n", coins.start,
                 coins.credited, coins.credits, coins.debited, coins.debits, checks.balance());
-    std::printf("peaks: %zu objects, %d customers\n", checks.peakObjects(), checks.peakCustomers());
+    std::printf("peaks: %zu objects, %d customers, %d cars, %d pedestrians\n", checks.peakObjects(),
+                checks.peakCustomers(), checks.peakCars(), checks.peakPedestrians());
     std::printf("log: %zu error lines (expected ones included), %ld warnings\n", checks.errorLines().size(),
                 checks.warnings());
     std::map<std::string, int> errorCounts;
