@@ -25,14 +25,18 @@ namespace app {
 
 namespace {
 
-/// An active live object with the name, else an inactive one, else null.
+/// An active live object with the name or path ("Parent/Name"), else an inactive one, else null.
 eng::SceneObject* FindNamed(const std::string& name) {
   eng::World& world = eng::World::Current();
   if (eng::SceneObject* active = world.FindObject(name)) return active;
+  eng::SceneObject* inactive = nullptr;
   for (eng::Transform* t : world.FindComponents<eng::Transform>(true)) {
-    if (t->gameObject()->name == name) return t->gameObject();
+    eng::SceneObject* o = t->gameObject();
+    if (!eng::MatchesPath(*o, name)) continue;
+    if (o->activeInHierarchy()) return o;
+    if (!inactive) inactive = o;
   }
-  return nullptr;
+  return inactive;
 }
 
 const char* LevelName(eng::LogLevel level) {

@@ -29,4 +29,17 @@ void SceneObject::SetActive(bool value) {
 
 void SceneObject::RefreshActiveInHierarchy() { World::Current().RefreshSubtree(this); }
 
+bool MatchesPath(const SceneObject& object, std::string_view path) {
+  const SceneObject* o = &object;
+  while (true) {
+    const size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!o || o->name != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    Transform* parent = o->transform()->parent();
+    o = parent ? parent->gameObject() : nullptr;
+  }
+}
+
 }  // namespace eng

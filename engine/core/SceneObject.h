@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -118,5 +119,9 @@ void SceneObject::VisitSubtree(bool includeInactive, F&& f) const {
     }
   }
 }
+
+/// Whether the path names the object: "A/B/C" is an object named C whose parent is
+/// named B, whose parent is named A; a plain name only asks for the object's own.
+bool MatchesPath(const SceneObject& object, std::string_view path);
 
 }  // namespace eng

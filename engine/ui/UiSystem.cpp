@@ -158,7 +158,7 @@ bool UiSystem::IsPointerOverUi(Vec2 screen) const { return HitTest(screen).any; 
 
 SceneObject* UiSystem::FindWidget(std::string_view name) const {
   for (const Node& n : CollectNodes()) {
-    if (n.object->name == name) return n.object;
+    if (MatchesPath(*n.object, name)) return n.object;
   }
   return nullptr;
 }

@@ -39,6 +39,7 @@ class UiSystem final : public WorldSystem {
   bool IsPointerOverUi(Vec2 screen) const;
 
   /// An active object under a canvas with this name (first in draw order), null if none.
+  /// "Parent/Name" (any depth) also asks for the names of its direct ancestors.
   SceneObject* FindWidget(std::string_view name) const;
   template <class T>
   T* FindWidget(std::string_view name) const {

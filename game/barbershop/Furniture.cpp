@@ -14,6 +14,7 @@
 #include "game/Scripts/Managers/SceneRefs.h"
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/Scripts/Managers/UiManager.h"
+#include "game/StoreSystem/UndeliveredPurchase.h"
 #include "game/barbershop/BarberShopManager.h"
 #include "game/townjobs/Bin.h"
 #include "kits/indicator/OffscreenMarker.h"
@@ -144,6 +145,7 @@ void Furniture::Drop(Vesk::PlayerManager& p, eng::Transform& carried) {
           layout->UpdateChair(type, slot, design);
           layout->SaveData(type);
         }
+        UndeliveredPurchase::Settle(*t->gameObject());
       })
       .OnComplete([piece, self, type, seats] {
         Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::dropPoint);
@@ -171,6 +173,7 @@ void Furniture::WasteFurniture(Vesk::PlayerManager* _player) {
   eng::Transform* carried = carryPoint ? carryPoint->GetChild(0) : nullptr;
   if (!carried) return;
   Vesk::SoundEffects::PlayEffect(&Vesk::SoundEffects::swipe);
+  UndeliveredPurchase::Settle(*carried->gameObject());
   carried->gameObject()->SetActive(false);
   eng::World::Current().Destroy(carried->gameObject(), 2.0f);
 }

@@ -19,7 +19,7 @@
 #include "scenes/PersistentAudio.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/BarberShopScene.h"
-#include "scenes/barbershop/StarterFurniture.h"
+#include "scenes/gameplay/ComputerStore.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/StreetLife.h"
 #include "scenes/services/AdServices.h"
@@ -104,9 +104,11 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   sounds::BuildSoundEffects(world);
   BuildStreetTraffic(world);
   const auto barberShop = barbershop::BuildBarberShop(world, barbershop::FindShopSite(*shop.root, *environment));
-  if (auto* drop = shop.root->transform()->Find("FurnitureDropPoint")) {
-    barbershop::DeliverStarterFurniture(world, barberShop.furniture, *drop);
-  }
+  BuildComputerStore(world, {shop.root, shop.wallpapers, &barberShop.furniture});
+  // As stored from the first frame on, the store's prices seeded; the bootstrap shows the same a second later.
+  const bool bought = ActivityManger::ShopExtensionBought();
+  shop.closeShopPart->SetActive(!bought);
+  shop.openShopPart->SetActive(bought);
 
   game->player = player.manager;
   game->virtualCamera = player.virtualCamera;

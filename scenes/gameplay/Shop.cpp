@@ -5,7 +5,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Scripts/Managers/ActivityManger.h"
 #include "game/barbershop/BarberArea.h"
 #include "game/barbershop/ShopDoor.h"
 #include "scenes/SceneKit.h"
@@ -197,10 +196,6 @@ ShopParts BuildShop(eng::World& world, eng::SceneObject* environment) {
   parts.door = Door(world, parts.root);
   parts.closeShopPart = ClosedExtension(world, parts.root);
   parts.openShopPart = OpenExtension(world, parts.root);
-  // As stored from the first frame on; the bootstrap shows the same a second later.
-  const bool bought = ActivityManger::ShopExtensionBought();
-  parts.closeShopPart->SetActive(!bought);
-  parts.openShopPart->SetActive(bought);
   ComputerDesk(world, parts.root);
   BarberAreaVolume(world, parts.root);
   ShopPoints(world, parts.root, environment);

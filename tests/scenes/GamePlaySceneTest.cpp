@@ -232,7 +232,17 @@ TEST_F(GamePlaySceneTest, CustomersCanWalkFromEverySpawnPointToEverySeatAndTheMi
   EXPECT_FALSE(Game().minimapRoutes->IsShown());
 }
 
+TEST_F(GamePlaySceneTest, ANewGameHasTheStoresToolsLocked) {
+  Load();
+  Hud().InventryFunc(2);
+  EXPECT_FALSE(Game().tools[2].toolObject->activeSelf());
+  EXPECT_EQ(Data::LoadData("Tools1"), 400) << "the scissors' price, seeded when the scene loads";
+}
+
 TEST_F(GamePlaySceneTest, ToolStrokeLandsAndPlaysTheSelectedToolsClip) {
+  // The scissors are bought: the store seeded its prices in an earlier run.
+  Data::SaveData("OncePriceSave", 2);
+  Data::SaveData("Tools1", 0);
   Load();
   Hud().InventryFunc(2);
   const Vesk::Tools& scissors = Game().tools[2];
@@ -311,12 +321,17 @@ TEST_F(GamePlaySceneTest, SceneBoundWidgetsReachTheirHudOperations) {
 TEST_F(GamePlaySceneTest, TheShopExtensionShowsAsStoredFromTheFirstFrame) {
   const struct {
     const char* what;
-    int price;  // the stored price key of the extension; 0 reads as bought
+    int price;  // the stored price key of the extension; 0 reads as bought; -1: none stored yet
     bool open;
-  } cases[] = {{"no prices stored", 0, true}, {"for sale", 5000, false}};
+  } cases[] = {{"a new game: the catalogue's price is stored first", -1, false},
+               {"bought", 0, true},
+               {"for sale", 5000, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Data::SaveData("StoreExpansion0", c.price);
+    if (c.price >= 0) {
+      Data::SaveData("OncePriceSave", 2);
+      Data::SaveData("StoreExpansion0", c.price);
+    }
     Load();
     for (int check = 0; check < 2; ++check) {
       EXPECT_EQ(Find("Environment/BarberShop/ShopExtensionOpen")->activeSelf(), c.open);
@@ -470,37 +485,18 @@ TEST_F(GamePlaySceneTest, MusicPlayerIsMadeOncePerProcessAndPlaysTheGameplayLoop
 
 }  // namespace
 
-#include <fstream>
-
+#include "game/StoreSystem/E_Commerce.h"
 #include "game/barbershop/Furniture.h"
 
 namespace {
 
-std::vector<std::string> DeliveredPieces(const eng::World& world) {
-  std::vector<std::string> names;
-  for (Furniture* f : world.FindComponents<Furniture>()) {
-    if (f->newChair) names.push_back(f->gameObject()->name);
-  }
-  return names;
-}
-
-TEST_F(GamePlaySceneTest, AShopWithoutSavedChairsOrCouchesGetsOneOfEachDeliveredAtTheDropPoint) {
-  Load();
-  EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"ChairClassic(Clone)", "CouchTwoSeat(Clone)"}));
-  const eng::Vec3 drop = Find("Environment/BarberShop/FurnitureDropPoint")->transform()->position();
-  EXPECT_LT(eng::Distance(world->FindObject("ChairClassic(Clone)")->transform()->position(), drop), 0.01f);
-}
-
-TEST_F(GamePlaySceneTest, AGroupWithASavedLayoutGetsNoDelivery) {
-  Data::SaveData("FirstTimeDataSave", 1);
-  std::ofstream(dataDir.path() / "barberShop_Chair.json")
-      << R"({"furnituresPlacing": [{"designNumber": 0, "haveFurniture": true}]})";
-  Load();
-  EXPECT_EQ(DeliveredPieces(*world), (std::vector<std::string>{"CouchTwoSeat(Clone)"}));
-}
-
 TEST_F(GamePlaySceneTest, ACarriedPieceStaysClearOfTheCrosshairAndTheSlotUnderItShowsItsGhost) {
   Load();
+  // A chair and a couch delivered by the store, as bought.
+  E_Commerce& store = *world->FindObject("ComputerStore")->GetComponent<E_Commerce>();
+  for (size_t design : {0u, 4u}) {
+    store.InstantiateFunc(store.items[size_t(ItemTypes::Furniture)].subItems[design].subItemObject);
+  }
   world->RunSeconds(1.1f);  // the pieces and slots find the game manager
   Vesk::PlayerManager& player = *Game().player;
   eng::SceneObject* cameraTarget = Find("Player/CameraTarget");

@@ -178,6 +178,15 @@ TEST_F(PointerTest, ScriptHelpersFindPressAndSetWidgetsByName) {
   panel->AddComponent<eng::Image>();
 
   EXPECT_EQ(ui->FindWidget("Zoom"), slider->gameObject());
+  // Rows of a list share their widgets' names: a path names the parents.
+  auto* rowA = Widget("RowA", canvas, {0, 600}, {100, 40});
+  auto* rowB = Widget("RowB", rowA, {0, 0}, {100, 40});
+  auto* buyA = Widget("Buy", rowA, {0, 0}, {10, 10});
+  auto* buyB = Widget("Buy", rowB, {0, 0}, {10, 10});
+  EXPECT_EQ(ui->FindWidget("RowA/Buy"), buyA);
+  EXPECT_EQ(ui->FindWidget("RowA/RowB/Buy"), buyB);
+  EXPECT_EQ(ui->FindWidget("RowB/Buy"), buyB);
+  EXPECT_EQ(ui->FindWidget("Canvas/RowB/Buy"), nullptr) << "only direct parents";
   EXPECT_TRUE(ui->PressWidget("Play")) << "presses by name ignore what covers the widget";
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(ui->SetSlider("Zoom", 0.25f));

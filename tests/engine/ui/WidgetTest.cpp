@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollList.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -117,6 +119,37 @@ TEST_F(WidgetTest, ScrollbarPlacesItsHandleAndFollowsThePointer) {
   Click({20, 200});  // centre of the bar: the handle centres on it
   bar->SetValue(0.5f);
   EXPECT_EQ(seen, (std::vector<float>{1, 0.5f}));
+}
+
+TEST_F(WidgetTest, ScrollListStacksItsRowsAndShowsOnlyThoseInItsViewport) {
+  auto* viewport = Widget("Viewport", canvas, {0, 0}, {300, 200});
+  auto* content = Widget("Content", viewport, {0, 0}, {300, 200});
+  auto* bar = AddWidget<eng::Scrollbar>("Bar", canvas, {300, 0}, {20, 200});
+  auto* list = content->AddComponent<eng::ScrollList>();
+  list->scrollbar = bar;
+  list->viewportHeight = 200;
+  list->spacing = 10;
+  std::vector<eng::UiRect*> rows;
+  for (int i = 0; i < 4; ++i) rows.push_back(Widget("Row", content, {0, 0}, {300, 60})->GetComponent<eng::UiRect>());
+  Widget("Hidden", content, {0, 0}, {300, 60})->SetActive(false);
+  auto shown = [&] {
+    std::string out;
+    for (auto* row : rows) out += row->gameObject()->GetComponent<eng::CanvasGroup>()->alpha > 0 ? "x" : ".";
+    return out;
+  };
+
+  // 4 rows of 60 and 3 gaps of 10: 270 units, 70 more than fit.
+  bar->SetValue(1);
+  list->Layout();
+  EXPECT_FLOAT_EQ(bar->size(), 200.0f / 270);
+  EXPECT_EQ((std::vector<float>{rows[0]->anchoredPosition.y, rows[1]->anchoredPosition.y, rows[3]->anchoredPosition.y}),
+            (std::vector<float>{0, -70, -210}));
+  EXPECT_EQ(shown(), "xxx.");
+  EXPECT_FALSE(rows[3]->gameObject()->GetComponent<eng::CanvasGroup>()->blocksRaycasts);
+  bar->SetValue(0);
+  list->Layout();
+  EXPECT_FLOAT_EQ(rows[0]->anchoredPosition.y, 70);
+  EXPECT_EQ(shown(), ".xxx");
 }
 
 class InputFieldTest : public test::UiTest {
