@@ -1,7 +1,7 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
 # `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long (make test gives each 10 seconds).
 # `make bench` prints start-up, frame cost and memory figures in one table.
-.PHONY: play test fuzz bench deps build build-asan build-fuzz
+.PHONY: play test fuzz bench soak deps build build-asan build-fuzz
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -33,3 +33,9 @@ bench: deps
 
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz
+
+# Random play for HOURS of game time (fractions too) with SEED: make soak HOURS=2 SEED=7
+HOURS ?= 2
+SEED ?= 1
+soak: build
+	./build/default/tests/randomplay/fs_randomplay --seed $(SEED) --seconds $$(awk 'BEGIN { print $(HOURS) * 3600 }')

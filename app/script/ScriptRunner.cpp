@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/script/PlayerControl.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include <fstream>
@@ -36,23 +37,6 @@ eng::SceneObject* FindNamed(const std::string& name) {
     if (!inactive) inactive = o;
   }
   return inactive;
-}
-
-/// v without its part along the unit axis.
-eng::Vec3 Flatten(eng::Vec3 v, eng::Vec3 axis) { return v - axis * glm::dot(v, axis); }
-
-/// Turns the body about its up axis until its forward points at the point's side,
-/// and points its camera target (if it has one) straight at the point.
-void Face(eng::Transform& body, eng::Vec3 point) {
-  const eng::Vec3 up = body.up();
-  const eng::Vec3 to = Flatten(point - body.position(), up);
-  const eng::Vec3 forward = Flatten(body.forward(), up);
-  if (glm::length(to) > 1e-4f && glm::length(forward) > 1e-4f) {
-    const float degrees =
-        glm::degrees(std::atan2(glm::dot(glm::cross(forward, to), up), glm::dot(forward, to)));
-    body.RotateAround(up, degrees);
-  }
-  if (eng::Transform* target = body.Find(ScriptRunner::kCameraTargetName)) target->LookAt(point, up);
 }
 
 const char* LevelName(eng::LogLevel level) {
@@ -214,7 +198,7 @@ void ScriptRunner::RunInput(const ScriptCommand& c) {
 }
 
 void ScriptRunner::RunPlayer(const ScriptCommand& c) {
-  eng::SceneObject* player = eng::World::Current().FindWithTag(kPlayerTag);
+  eng::SceneObject* player = FindPlayer();
   if (!player) {
     Fail(c, std::string("no active object tagged ") + kPlayerTag);
     return;
@@ -223,13 +207,10 @@ void ScriptRunner::RunPlayer(const ScriptCommand& c) {
   if (!target) return;
   const eng::Vec3 point = target->transform()->position();
   if (c.verb == ScriptVerb::Face) {
-    Face(*player->transform(), point);
-    return;
+    FacePoint(*player->transform(), point);
+  } else {
+    TeleportTo(*player, point);
   }
-  // Off and on again: a character controller takes the new position instead of pulling the body back.
-  player->SetActive(false);
-  player->transform()->SetPosition(point);
-  player->SetActive(true);
 }
 
 void ScriptRunner::RunPref(const ScriptCommand& c) {

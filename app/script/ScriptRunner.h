@@ -47,11 +47,6 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   void HeldFrame() { BeforeFrame(); }
   void Render() override;
 
-  /// The player: the first active object tagged "Player".
-  static constexpr const char* kPlayerTag = "Player";
-  /// The player's descendant that face pitches towards its target.
-  static constexpr const char* kCameraTargetName = "CameraTarget";
-
  private:
   struct LogLine {
     eng::LogLevel level;

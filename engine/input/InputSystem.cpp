@@ -33,6 +33,16 @@ float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 }  // namespace
 
+std::vector<KeyCode> InputSystem::AxisKeys() {
+  std::vector<KeyCode> out;
+  for (const AxisDef& a : kAxes) {
+    for (KeyCode k : {a.negative, a.positive, a.altNegative, a.altPositive}) {
+      if (k != KeyCode::None && std::find(out.begin(), out.end(), k) == out.end()) out.push_back(k);
+    }
+  }
+  return out;
+}
+
 void InputSystem::SetPointerPosition(Vec2 screenPixels) {
   queue.push_back({FeedEvent::Kind::Pointer, 0, false, screenPixels});
 }

@@ -48,6 +48,9 @@ class InputSystem final : public WorldSystem {
 
   void BeforeFrame() override;
 
+  /// Every key that drives one of the named axes ("Horizontal", "Jump", ...), once each.
+  static std::vector<KeyCode> AxisKeys();
+
  private:
   friend class Input;
   struct ButtonState {

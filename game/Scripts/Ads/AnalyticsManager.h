@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/Scripts/Ads/GameDataConfig.h"
 #include "kits/services/AnalyticsService.h"
 
 /// The single, persistent owner of the analytics service and the remote switches:
@@ -12,28 +13,9 @@
 class AnalyticsManager : public eng::Component {
  public:
   /// The remote switches: the JSON of the remote key "GameData".
-  struct GameDataConfig {
-    bool isInternetPanel = true;
-    bool isTimerAd = true;
-    float timerValue = 60.0f;
-    bool showBannerAd = true;
-    bool showMrecAd = true;
-    bool showAppOpenAds = false;
-    bool showAppOpenAdsOnResume = true;
-    bool showInterstitialAd = true;
-    bool showRewardedInterstitialAd = true;
-
-    /// One member per field, in declaration order, without whitespace.
-    std::string ToJson() const;
-    /// Reads a JSON object text: members matched by name, missing members take a new
-    /// record's defaults, a member of the wrong type keeps its default (warning), and
-    /// a timerValue that is not finite or shorter than kMinTimerValue keeps inForce's
-    /// (warning). Anything but a JSON object gives an error text instead.
-    static std::optional<GameDataConfig> FromJson(const std::string& text, const GameDataConfig& inForce,
-                                                  std::string& error);
-  };
+  using GameDataConfig = ::GameDataConfig;
   /// The shortest timed-interstitial period a remote value may set.
-  static constexpr float kMinTimerValue = 3.0f;
+  static constexpr float kMinTimerValue = GameDataConfig::kMinTimerValue;
 
   static inline eng::Ref<AnalyticsManager> Instance;
   /// The switches in force, or null (logged) when there is no instance.

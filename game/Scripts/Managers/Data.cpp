@@ -14,15 +14,25 @@ namespace Vesk {
 
 int Data::LoadData(const std::string& _fileName) { return eng::Prefs::GetInt(_fileName); }
 
-void Data::SaveData(const std::string& _fileName, int _quantity) { eng::Prefs::SetInt(_fileName, _quantity); }
+namespace {
+
+void WriteInt(const std::string& key, int value) {
+  const int before = eng::Prefs::GetInt(key);
+  eng::Prefs::SetInt(key, value);
+  if (Data::intWriteObserver) Data::intWriteObserver(key, before, value);
+}
+
+}  // namespace
+
+void Data::SaveData(const std::string& _fileName, int _quantity) { WriteInt(_fileName, _quantity); }
 
 void Data::UpdateData(const std::string& _fileName, int _value) {
   // Summed wide: a balance near the limit stays at the limit instead of wrapping round.
   const long long sum = (long long)eng::Prefs::GetInt(_fileName) + _value;
-  eng::Prefs::SetInt(_fileName, int(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+  WriteInt(_fileName, int(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
 }
 
-void Data::RemoveData(const std::string& _fileName) { eng::Prefs::SetInt(_fileName, 0); }
+void Data::RemoveData(const std::string& _fileName) { WriteInt(_fileName, 0); }
 
 float Data::LoadDataFloat(const std::string& _fileName) { return eng::Prefs::GetFloat(_fileName); }
 

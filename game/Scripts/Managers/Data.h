@@ -44,6 +44,11 @@ class Data {
   static inline const eng::WaitForSeconds wait3{3.0f};
   static inline const eng::WaitForSeconds wait5{5.0f};
 
+  /// Told after every integer write (SaveData, UpdateData, RemoveData): the key, the stored value
+  /// before and the value written. One observer (the random player's coin ledger); empty: none.
+  using IntWriteObserver = std::function<void(const std::string& key, int before, int after)>;
+  static inline IntWriteObserver intWriteObserver;
+
   static int LoadData(const std::string& _fileName);
   static void SaveData(const std::string& _fileName, int _quantity);
   /// Stores the stored integer (0 when absent) plus _value, saturated at the integer limits.

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Time.h"
 #include "game/Scripts/Managers/Data.h"
@@ -27,6 +28,21 @@ TEST_F(DataTest, UpdateDataAddsToTheStoredValueAndSaturatesAtTheIntegerLimits) {
     Data::UpdateData(Data::coin, c.delta);
     EXPECT_EQ(Data::LoadData(Data::coin), c.expected) << c.stored << " + " << c.delta;
   }
+}
+
+TEST_F(DataTest, TheObserverHearsEveryIntegerWriteWithTheValueBefore) {
+  std::vector<std::tuple<std::string, int, int>> heard;
+  Data::intWriteObserver = [&](const std::string& key, int before, int after) { heard.emplace_back(key, before, after); };
+  Data::SaveData(Data::coin, 2500);
+  Data::UpdateData(Data::coin, -300);
+  Data::UpdateData("MainMenuOnce", 1);
+  Data::RemoveData("MainMenuOnce");
+  Data::SaveDataFloat(Data::volumeData, 0.5f);
+  Data::intWriteObserver = nullptr;
+  Data::UpdateData(Data::coin, 1);
+  const std::vector<std::tuple<std::string, int, int>> expected{
+      {Data::coin, 0, 2500}, {Data::coin, 2500, 2200}, {"MainMenuOnce", 0, 1}, {"MainMenuOnce", 1, 0}};
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(DataTest, RemoveDataKeepsTheKeyAtZeroAndFloatsReadZeroWhenAbsent) {
