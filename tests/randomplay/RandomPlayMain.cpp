@@ -116,13 +116,8 @@ int main(int argc, char** argv) {
     eng::World world;
     app::PrepareWorld(world);
     auto* player = world.AddSystem<randomplay::RandomPlayer>(options->seed);
-    // Until the ad and analytics services are in the front end's scenes, it reports them missing.
     // A player who declines consent hears from the ad wrapper at error level, as it is meant to.
-    const std::vector<std::string> expectedErrors{
-        "Cannot initialize Google Mobile Ads SDK. Consent not obtained.",
-        "Splash::StartAnalyticsBoot: missing scene reference, AnalyticsManager.Instance",
-        "MainMenu::OfferAppOpenAd: missing scene reference, AnalyticsManager.Instance",
-        "MainMenu::HideBannerAd: missing scene reference, AdsManager.Instance"};
+    const std::vector<std::string> expectedErrors{"Cannot initialize Google Mobile Ads SDK. Consent not obtained."};
     randomplay::PlayChecks checks(expectedErrors, {});
     const std::string scene = app::SceneToStart(appOptions);
     if (!world.LoadScene(scene)) return 2;
