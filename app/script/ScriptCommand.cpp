@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-enum class Arg { Name, Number, Seconds, Count, Int, IntList, UpDown, Bool, Level, PrefType, Key, WindowAction };
+enum class Arg { Name, Number, Seconds, Count, Int, IntList, UpDown, Bool, Level, PrefType, Key, WindowAction, Pace };
 enum class Text { None, Optional, Required };
 
 struct Signature {
@@ -68,6 +68,7 @@ const std::vector<Signature>& Signatures() {
       {"wait-up-to", ScriptVerb::WaitUpTo, {Arg::Seconds}, Text::Required, "wait-up-to SECONDS expect-..."},
       {"screenshot", ScriptVerb::Screenshot, {}, Text::Required, "screenshot FILE"},
       {"window", ScriptVerb::Window, {Arg::WindowAction}, Text::None, "window minimise|restore|blur|focus"},
+      {"pace", ScriptVerb::Pace, {Arg::Pace}, Text::None, "pace real|fast"},
       {"log", ScriptVerb::Log, {}, Text::Required, "log TEXT"},
   };
   return table;
@@ -168,6 +169,10 @@ std::string CheckArg(Arg kind, const std::string& word) {
     case Arg::WindowAction:
       ok = OneOf(word, {"minimise", "restore", "blur", "focus"});
       expected = "minimise, restore, blur or focus";
+      break;
+    case Arg::Pace:
+      ok = OneOf(word, {"real", "fast"});
+      expected = "real or fast";
       break;
   }
   return ok ? std::string() : std::string("expected ") + expected + ", got " + word;

@@ -44,6 +44,7 @@ enum class ScriptVerb {
   WaitUpTo,
   Screenshot,
   Window,
+  Pace,
   Log,
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "app/script/PlayerControl.h"
 #include "engine/core/World.h"
@@ -65,6 +66,7 @@ ScriptRunner::~ScriptRunner() {
 void ScriptRunner::Write(eng::LogLevel level, std::string_view text) { logLines.push_back({level, std::string(text)}); }
 
 void ScriptRunner::BeforeFrame() {
+  KeepPace();
   ++frame;
   if (finished || frame < resumeAt) return;
   if (awaiting) {
@@ -110,6 +112,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         eng::Log::Warning("ScriptRunner: screenshot skipped headless, " + c.text);
       }
       return true;
+    case ScriptVerb::Pace:
+      realPace = c.args[0] == "real";
+      nextFrameAt = std::chrono::steady_clock::now();
+      return false;
     case ScriptVerb::Window:
       if (!window) {
         eng::Log::Warning("ScriptRunner: window action skipped headless, " + c.args[0]);
@@ -351,6 +357,15 @@ std::string ScriptRunner::Unmet(const ScriptCommand& c) const {
 
 long ScriptRunner::FramesFor(const std::string& seconds) const {
   return std::lround(*ParseNumber(seconds) / eng::World::Current().settings().fixedFrameTime);
+}
+
+void ScriptRunner::KeepPace() {
+  if (!realPace) return;
+  std::this_thread::sleep_until(nextFrameAt);
+  const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(eng::World::Current().settings().fixedFrameTime));
+  // A frame that ran late does not make the next ones hurry.
+  nextFrameAt = std::max(nextFrameAt, std::chrono::steady_clock::now() - frameTime) + frameTime;
 }
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {

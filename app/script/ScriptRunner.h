@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   long FramesFor(const std::string& seconds) const;
   /// Logs the failure with the script line and counts it.
   void Fail(const ScriptCommand& c, const std::string& what);
+  /// Under "pace real", holds the frame until its slot on the wall clock, one fixed frame time after the last.
+  void KeepPace();
   /// The named live object, active if one is; else null and a failure.
   eng::SceneObject* Find(const ScriptCommand& c, const std::string& name);
 
@@ -85,6 +88,10 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   std::vector<LogLine> logLines;
   int failures = 0;
   bool finished = false;
+  /// "pace real": frames no faster than the wall clock, so that outside processes (a loopback
+  /// server, a request on a worker) keep up with the game's seconds in a headless run.
+  bool realPace = false;
+  std::chrono::steady_clock::time_point nextFrameAt;
 };
 
 }  // namespace app

@@ -53,6 +53,7 @@ TEST_F(ScriptParseTest, BadLinesAreReportedWithTheirLineNumberAndLeftOut) {
       {"key press F", "expected down or up, got press"},
       {"key down Banana", "expected a key name, got Banana"},
       {"window shrink", "expected minimise, restore, blur or focus, got shrink"},
+      {"pace slow", "expected real or fast, got slow"},
       {"expect-active Cube yes", "expected true or false, got yes"},
       {"expect-log debug started", "expected info, warning or error, got debug"},
       {"expect-pref Coins many", "expected a whole number, got many"},
