@@ -34,10 +34,11 @@ startup() {  # mode, then the command; prints "T F M P" medians over the runs
   for column in 1 2 3 4; do awk -v c=$column '{ print $c }' "$data/$mode" | median; done | paste -sd' '
 }
 
-# The value of a counter (or column) of one benchmark's CSV row, by the benchmark's name prefix.
+# The value of a counter (or column) of one benchmark's CSV row, by the benchmark's name prefix
+# (a CSV file written with --benchmark_out starts with context lines before its header).
 csv_value() {  # csv file, name prefix, column name
   awk -F, -v name="\"$2" -v column="$3" '
-    NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); at[$i] = i } next }
+    $1 == "name" { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); at[$i] = i } next }
     index($1, name) == 1 { print $(at[column]); exit }' "$1"
 }
 
@@ -52,8 +53,9 @@ read -r w_start w_first w_median w_peak <<< "$(startup window windowed $build/ap
 echo "Navigation mesh ..." >&2
 $build/bench/nav_bench --benchmark_filter='TownMesh' --benchmark_format=csv 2> /dev/null > "$data/nav.csv"
 echo "Headless GamePlay frames ..." >&2
-$build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$' --benchmark_format=csv \
-  2> /dev/null > "$data/gameplay.csv"
+# Its own console reporter prints the traffic costs, so the CSV goes to a file.
+$build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$' \
+  --benchmark_out="$data/gameplay.csv" --benchmark_out_format=csv > /dev/null 2>&1
 echo "Window frames at each quality level ..." >&2
 windowed $build/bench/app/gl_render_bench --benchmark_filter='BM_GamePlayFrame' --benchmark_format=csv \
   2> /dev/null > "$data/gl.csv"
