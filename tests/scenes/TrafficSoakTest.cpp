@@ -127,7 +127,9 @@ TEST_F(TrafficSoakTest, TenMinutesOfTrafficStayWithinTheLimitsAndLeaveNothingBeh
         car = c;
       }
     }
-    if (!car) ASSERT_TRUE(Run(1.0 / 60));
+    if (!car) {
+      ASSERT_TRUE(Run(1.0 / 60));
+    }
   }
   ASSERT_NE(car, nullptr) << "no car on a straight stretch";
   eng::Ref<CarMover> blocked(car);
@@ -145,10 +147,14 @@ TEST_F(TrafficSoakTest, TenMinutesOfTrafficStayWithinTheLimitsAndLeaveNothingBeh
     honked = honked || (blocked.IsValid() && horn->isPlaying());
   }
   EXPECT_TRUE(honked);
-  if (blocked.IsValid()) EXPECT_LT(eng::Distance(car->transform()->position(), held), 0.05f);
+  if (blocked.IsValid()) {
+    EXPECT_LT(eng::Distance(car->transform()->position(), held), 0.05f);
+  }
   player->transform()->SetPosition(home);
   ASSERT_TRUE(Run(0.2));
-  if (blocked.IsValid()) EXPECT_TRUE(car->pathClear);
+  if (blocked.IsValid()) {
+    EXPECT_TRUE(car->pathClear);
+  }
 
   ASSERT_TRUE(Run(600 - 125.4));
   traffic->startTrafficSpawn = traffic->startPublicSpawn = false;

@@ -110,7 +110,9 @@ TEST_F(MouseClickCutTest, AClickCutsTheFirstHitUnlessItIsSafe) {
     Release(kMiddle);
     eng::SceneObject* lower = world->FindObject(std::string(c.name) + " - Lower Part");
     EXPECT_EQ(lower != nullptr, c.cut == 1);
-    if (lower) EXPECT_NEAR(MeshOf(lower).BoundsMin().y, c.lowestY, 1e-4f);
+    if (lower) {
+      EXPECT_NEAR(MeshOf(lower).BoundsMin().y, c.lowestY, 1e-4f);
+    }
     world->Destroy(target);
     if (lower) world->Destroy(lower);
     if (shield) world->Destroy(shield);
