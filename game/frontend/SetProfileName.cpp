@@ -87,8 +87,6 @@ void SetProfileName::OnStart() {
     Data::SaveData("Once_SetProfileName", 1);
   }
   if (auto* text = Vesk::NeedRef(*this, myName, kWhere, "myName")) {
-    // A name is shown as written: markup in it is not interpreted.
-    text->richText = false;
     text->text = CleanName(eng::Prefs::GetString("PlayerName"));
   }
   Data::ButtonListener(Vesk::NeedRef(*this, profileBtn, kWhere, "profileBtn"),
@@ -107,9 +105,9 @@ void SetProfileName::SaveName() {
   eng::Prefs::SetString("PlayerName", name);
   eng::Prefs::Save();
   if (auto* text = Vesk::NeedRef(*this, myName, kWhere, "myName")) {
-    text->richText = false;
     text->text.clear();
-    Vesk::TypeText(*text, name, 1, false);
+    // Rich text: tags in the name come out whole while it is typed.
+    Vesk::TypeText(*text, name, 1);
   }
   if (auto* button = Vesk::NeedRef(*this, profileBtn, kWhere, "profileBtn")) {
     eng::Tweens::ShakeScale(button->transform(), 1, 1, 10, 90, true);

@@ -8,7 +8,7 @@
 
 /// The player's display name: a panel that opens by itself on the very first start,
 /// an input field, an OK button that saves the name under "PlayerName", and the name
-/// shown as plain text.
+/// typed into its text widget.
 class SetProfileName : public eng::Component {
  public:
   eng::Ref<eng::SceneObject> profilePanel;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/io/JsonFile.h"
 #include "engine/io/PrefStore.h"
 #include "game/Scripts/Managers/Data.h"
@@ -58,24 +60,28 @@ TEST_F(SetProfileNameTest, TheNamePanelOpensByItselfOnceWithOkOnlyForANonBlankNa
   EXPECT_TRUE(rig().names->profilePanel->activeSelf());
 }
 
-TEST_F(SetProfileNameTest, OkStoresTheTrimmedNameOnDiskAtOnceAndTypesItAsPlainText) {
+TEST_F(SetProfileNameTest, OkStoresTheTrimmedNameOnDiskAtOnceAndTypesItWithItsTagsWhole) {
   rig().Load();
-  rig().names->nameInputField->SetText("  <i>Ann</i> ");
+  Press(rig().names->profileBtn);
+  ASSERT_EQ(rig().audio->source->clip(), rig().audio->button1);
+  rig().names->nameInputField->SetText("  <color=red>Ann ");
   Press(rig().names->okButton);
-  EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "<i>Ann</i>");
-  EXPECT_EQ(StoredOnDisk(), "<i>Ann</i>") << "written at once";
+  EXPECT_EQ(eng::Prefs::GetString("PlayerName"), "<color=red>Ann");
+  EXPECT_EQ(StoredOnDisk(), "<color=red>Ann") << "written at once";
   EXPECT_FALSE(rig().names->profilePanel->activeSelf());
+  EXPECT_EQ(rig().audio->source->clip(), rig().audio->button2);
   eng::Text* shown = rig().names->myName.Get();
-  EXPECT_FALSE(shown->richText);
+  const std::vector<eng::TextRun> full{{"Ann", eng::Color(1, 0, 0, 1)}};
   world->RunSeconds(0.5f);
-  EXPECT_GT(shown->text.size(), 0u);
-  EXPECT_LT(shown->text.size(), std::string("<i>Ann</i>").size()) << "typed over a second";
+  ASSERT_EQ(shown->Runs().size(), 1u) << shown->text;
+  EXPECT_EQ(shown->Runs()[0].color, full[0].color) << "the tag comes out whole: " << shown->text;
+  EXPECT_LT(shown->Runs()[0].text.size(), 3u) << "typed over a second";
   world->RunSeconds(0.6f);
-  EXPECT_EQ(shown->text, "<i>Ann</i>");
-  ASSERT_EQ(shown->Runs().size(), 1u) << "markup is shown, not interpreted";
+  EXPECT_EQ(shown->text, "<color=red>Ann");
+  EXPECT_EQ(shown->Runs(), full);
 
   rig().Load();
-  EXPECT_EQ(rig().names->myName->text, "<i>Ann</i>") << "shown at the next start";
+  EXPECT_EQ(rig().names->myName->text, "<color=red>Ann") << "shown at the next start";
 }
 
 TEST_F(SetProfileNameTest, ABlankNameIsNotSaved) {
