@@ -165,7 +165,8 @@ void ElectricityBox::Repaired() {
     box->PlayerCamera(true);
     box->Fixed_Electricity(true);
     box->job.state = JobState::Finished;
-    RepairJob::Complete(*box, 1, box->comp, true, "ElectricityBox::Repaired");
+    RepairJob::TickTask(*box, 1, "ElectricityBox::Repaired");
+    RepairJob::Complete(box->comp);
   };
   if (auto* d = door.Get()) {
     eng::Tweens::LocalRotate(d, eng::IdentityQuat(), 1).SetDelay(2).OnComplete(closed);

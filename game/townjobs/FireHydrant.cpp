@@ -120,9 +120,10 @@ void FireHydrant::Repaired() {
     FireHydrant* h = self.Get();
     if (!h) return;
     h->gameObject()->layer = eng::Layers::kDefault;
+    RepairJob::TickTask(*h, 0, "FireHydrant::Repaired");
     if (auto* w = h->wrench.Get()) w->SetActive(false);
     // Fixed again: a later call may break it anew.
     h->job.state = JobState::Idle;
-    RepairJob::Complete(*h, 0, h->comp, true, "FireHydrant::Repaired");
+    RepairJob::Complete(h->comp);
   });
 }

@@ -65,5 +65,6 @@ void PipeSystem::PipeFitted() {
   job.state = JobState::Finished;
   Fixed_Pipes(true);
   if (auto* ui = RepairJob::SceneHud()) ui->AddCoins(5 * eng::Random::Range(4, 8));
-  RepairJob::Complete(*this, 2, comp, false, "PipeSystem::PipeFitted");
+  RepairJob::Complete(comp);
+  RepairJob::TickTask(*this, 2, "PipeSystem::PipeFitted");
 }

@@ -56,10 +56,7 @@ void RepairJob::TickTask(const eng::Component& job, int index, std::string_view 
   ui->minitaskToggleBTNs[size_t(index)]->SetIsOn(true);
 }
 
-void RepairJob::Complete(const eng::Component& job, int index, const eng::Event<>& comp, bool tickFirst,
-                         std::string_view where) {
-  if (tickFirst) TickTask(job, index, where);
+void RepairJob::Complete(const eng::Event<>& comp) {
   comp.Invoke();
   if (Vesk::UiManager* ui = SceneHud()) ui->Show_MiniTaskStatus(true);
-  if (!tickFirst) TickTask(job, index, where);
 }

@@ -52,10 +52,9 @@ class RepairJob {
   /// The HUD of the game manager of the moment; null without one.
   static Vesk::UiManager* SceneHud();
 
-  /// Ticks task entry index, raises comp and opens the task panel, in the order a job gives:
-  /// tickFirst for the hydrant and the box, after the panel for the gas pipes.
-  static void Complete(const eng::Component& job, int index, const eng::Event<>& comp, bool tickFirst,
-                       std::string_view where);
+  /// Raises comp and opens the task panel; each job ticks its task entry (TickTask) before
+  /// or after, in its own order.
+  static void Complete(const eng::Event<>& comp);
   /// Turns task entry index on in the HUD's task panel.
   static void TickTask(const eng::Component& job, int index, std::string_view where);
 

@@ -72,6 +72,11 @@ TEST_F(FireHydrantTest, ReadingTheCallBreaksItAndTheRepairRunsToItsEnd) {
   hydrant->Hit_Activity(true);
   EXPECT_TRUE(Shown(ui->actionButton.Get()));
 
+  // The end ticks the entry while the wrench still shows, then hides it, then raises comp.
+  bool wrenchShownAtTick = false, tickedAndHiddenAtComp = false;
+  ui->minitaskToggleBTNs[0]->onValueChanged.AddBound([&](bool) { wrenchShownAtTick = Shown(hydrant->wrench.Get()); });
+  hydrant->comp.AddBound([&] { tickedAndHiddenAtComp = Ticked(0) && !Shown(hydrant->wrench.Get()); });
+
   const int before = Coins();
   hydrant->DoTask();
   EXPECT_TRUE(Shown(hydrant->vCam.Get()));
@@ -94,6 +99,8 @@ TEST_F(FireHydrantTest, ReadingTheCallBreaksItAndTheRepairRunsToItsEnd) {
   Step(30);
   EXPECT_FALSE(Shown(hydrant->wrench.Get())) << "hidden 0.5 s after the end";
   EXPECT_TRUE(Ticked(0));
+  EXPECT_TRUE(wrenchShownAtTick);
+  EXPECT_TRUE(tickedAndHiddenAtComp);
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(TaskPanelShown());
   EXPECT_EQ(hydrant->gameObject()->layer, eng::Layers::kDefault);
