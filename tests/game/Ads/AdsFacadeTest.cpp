@@ -144,12 +144,19 @@ TEST_F(AdsFacadeTest, AShownMrecIsHiddenWhenItsViewerClosesWhateverTheSwitchSays
   EXPECT_EQ(mrec->shows, 1);
 }
 
-TEST_F(AdsFacadeTest, ANoticeIsHiddenWhenItsComponentIsDisabled) {
+TEST_F(AdsFacadeTest, ANoticeOutlivesItsDisabledComponentButNotItsInactiveObject) {
   auto* notify = MakeNotices();
   notify->MessageFailed();
-  EXPECT_TRUE(notify->noAd_Message->activeSelf());
   notify->SetEnabled(false);
+  world->RunSeconds(1.5f);
+  EXPECT_TRUE(notify->noAd_Message->activeSelf());
+  world->RunSeconds(0.6f);
   EXPECT_FALSE(notify->noAd_Message->activeSelf());
+
+  notify->SetEnabled(true);
+  notify->MessageSuccessful();
+  notify->gameObject()->SetActive(false);
+  EXPECT_FALSE(notify->rewardedAd_Message->activeSelf());
 }
 
 }  // namespace
