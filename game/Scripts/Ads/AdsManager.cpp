@@ -43,7 +43,6 @@ void AdsManager::InitializeAdNetwork() {
     eng::Log::Error("No ad managers assigned! Ads will not function.");
     return;
   }
-  if (sdkListener) wrapper->OnAdSdkInitialized.RemoveListener(sdkListener);
   sdkListener = wrapper->OnAdSdkInitialized.AddListener(
       Guarded(this, [](AdsManager& m, bool success) { m.HandleSDKInitialized(success); }));
   wrapper->Initialize();
@@ -107,9 +106,9 @@ bool AdsManager::ShowInterstitialAd() {
     eng::Log::Warning("AdMob manager not assigned!");
     return true;
   }
+  DataConstants::skipNextAppOpenAd = true;
   AdCounterManager* pacing = Pacing();
   if (!pacing) return false;
-  DataConstants::skipNextAppOpenAd = true;
   pacing->OnAdStarted();
   w->ShowInterstitialAd();
   return true;
@@ -128,9 +127,9 @@ bool AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<v
     if (onFailure) onFailure();
     return true;
   }
+  DataConstants::skipNextAppOpenAd = true;
   AdCounterManager* pacing = Pacing();
   if (!pacing) return false;
-  DataConstants::skipNextAppOpenAd = true;
   pacing->OnAdStarted();
   if (rewarded) {
     w->ShowRewardedAdIfReady(std::move(onSuccess), std::move(onFailure));

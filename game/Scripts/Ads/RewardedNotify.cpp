@@ -6,8 +6,10 @@ void RewardedNotify::OnCreate() {
   if (!Instance) Instance = this;
 }
 
+// The routines stop when the object goes inactive, not when only the component is
+// disabled: the notices they showed would then stay up.
 void RewardedNotify::OnDisable() {
-  StopAllRoutines();
+  if (gameObject()->activeInHierarchy()) return;
   for (auto* panel : {noAd_Message.Get(), rewardedAd_Message.Get()}) {
     if (panel) panel->SetActive(false);
   }

@@ -10,7 +10,7 @@ class RewardedNotify : public eng::Component {
   eng::Ref<eng::SceneObject> rewardedAd_Message;
 
   void OnCreate() override;
-  /// Hides the notices its routines showed: they would stay up otherwise.
+  /// Hides the notices when the object goes inactive (its routines stop then).
   void OnDisable() override;
   void MessageSuccessful();
   void MessageFailed();

@@ -41,6 +41,10 @@ TEST_F(AdsFacadeTest, TheConfigsEventOfABootStartedAtOnceReachesTheFacade) {
   EXPECT_TRUE(Logged("Initializing AdMob"));
   EXPECT_TRUE(Logged("SDK Initialized"));
   EXPECT_EQ(services.ads->loads.size(), 4u);
+  // Every call subscribes once more: the next initialisation is reported twice.
+  facade->InitializeAdNetwork();
+  services.FlushAll();
+  EXPECT_EQ(TestLog::Count(LogLevel::Info, "SDK Initialized"), 3);
 }
 
 TEST_F(AdsFacadeTest, InterstitialShowSetsTheSkipFlagStopsTheTimerAndAReadyVideoPays) {
@@ -83,7 +87,8 @@ TEST_F(AdsFacadeTest, MissingManagersGiveTheNotFoundLinesAndSkipTheStep) {
   EXPECT_TRUE(Logged("Interstisial ad not found..."));
   EXPECT_TRUE(Logged("Rewarded ad not found..."));
 
-  // A facade and a ready ad, but no pacing manager to stop: nothing is shown.
+  // A facade and a ready ad, but no pacing manager to stop: nothing is shown, and the
+  // skip flag, set before the pacing manager is asked, stays set.
   auto* w = InitialisedWrapper();
   MakeFacade(w);
   auto interstitial = services.ads->Fill(AdFormat::Interstitial);
@@ -91,7 +96,7 @@ TEST_F(AdsFacadeTest, MissingManagersGiveTheNotFoundLinesAndSkipTheStep) {
   AdsFunction::ShowAd();
   EXPECT_EQ(interstitial->shows, 0);
   EXPECT_TRUE(Logged("Interstisial ad not found..."));
-  EXPECT_FALSE(DataConstants::skipNextAppOpenAd);
+  EXPECT_TRUE(DataConstants::skipNextAppOpenAd);
 }
 
 TEST_F(AdsFacadeTest, WithoutAWrapperOnlyTheFacadesWarningsAndTheFailureCallback) {
@@ -139,12 +144,19 @@ TEST_F(AdsFacadeTest, AShownMrecIsHiddenWhenItsViewerClosesWhateverTheSwitchSays
   EXPECT_EQ(mrec->shows, 1);
 }
 
-TEST_F(AdsFacadeTest, ANoticeIsHiddenWhenItsComponentIsDisabled) {
+TEST_F(AdsFacadeTest, ANoticeOutlivesItsDisabledComponentButNotItsInactiveObject) {
   auto* notify = MakeNotices();
   notify->MessageFailed();
-  EXPECT_TRUE(notify->noAd_Message->activeSelf());
   notify->SetEnabled(false);
+  world->RunSeconds(1.5f);
+  EXPECT_TRUE(notify->noAd_Message->activeSelf());
+  world->RunSeconds(0.6f);
   EXPECT_FALSE(notify->noAd_Message->activeSelf());
+
+  notify->SetEnabled(true);
+  notify->MessageSuccessful();
+  notify->gameObject()->SetActive(false);
+  EXPECT_FALSE(notify->rewardedAd_Message->activeSelf());
 }
 
 }  // namespace
