@@ -34,8 +34,8 @@ void DrawCut::CreateSlicePlane() {
       normal == eng::Vectors::Zero ? eng::IdentityQuat() : glm::rotation(eng::Vectors::Up, normal);
 
   // The objects are taken before the first cut, which removes their colliders: an object
-  // with two colliders in the slab is cut twice, and the halves a cut makes, not in the
-  // list, are not cut in this pass.
+  // is cut once per collider of it in the slab, and the lower parts the cuts make, not in
+  // the list, are not cut in this pass.
   std::vector<eng::Ref<eng::SceneObject>> objects;
   for (eng::Collider* collider : eng::Physics::OverlapBox(centre, {100, 0.01f, 100}, orientation, layerMask)) {
     eng::SceneObject* object = collider->gameObject();
