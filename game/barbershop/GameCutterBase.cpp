@@ -17,7 +17,6 @@ eng::Vec3 GameCutterBase::NearPoint(const eng::Camera& camera, eng::Vec2 screen)
 
 void GameCutterBase::CutActiveTargets(eng::Vec3 from, eng::Vec3 to, eng::Vec3 eye, bool onlyCutting) {
   const eng::Vec3 normal = PlaneNormal(from, to, eye);
-  if (normal == eng::Vectors::Zero) return;
   eng::Ref<GameCutterBase> self(this);
   std::vector<eng::Ref<kit::CutTarget>> targets;
   for (kit::CutTarget* target : ActiveSceneTargets()) {

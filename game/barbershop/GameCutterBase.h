@@ -16,7 +16,7 @@ class GameCutterBase : public kit::CutterBase {
   /// Asks the kit to cut every target of the active scene on an active object (only
   /// those with isCutting when asked) by the plane through from, to and the eye, with
   /// OnCreated as creation callback. Targets are gathered first, so pieces made on the
-  /// way are not cut again; a zero normal (a drag of no length) cuts nothing.
+  /// way are not cut again; the kit refuses a zero normal (a drag of no length).
   void CutActiveTargets(eng::Vec3 from, eng::Vec3 to, eng::Vec3 eye, bool onlyCutting);
   /// Pushes the pieces of one cut apart by the separation distance.
   void OnCreated(const kit::CutInfo& info, const kit::CreatedData& cData);

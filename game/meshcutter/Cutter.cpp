@@ -47,7 +47,7 @@ Corner Crossing(const Cutter::Plane& plane, const Corner& l, const Corner& r) {
   const float e = std::abs(v) < 1.1210388e-44f ? 0 : (-glm::dot(l.position, plane.normal) - plane.distance) / v;
   float t = e / glm::length(r.position - l.position);
   // A zero-length edge gives 0 / 0: its crossing is its start.
-  if (!std::isfinite(t)) t = 0;
+  if (std::isnan(t)) t = 0;
   t = eng::Clamp01(t);
   return {l.position + (r.position - l.position) * t, l.normal + (r.normal - l.normal) * t, l.uv + (r.uv - l.uv) * t};
 }
@@ -226,10 +226,10 @@ void Cutter::FlipTriangle(MeshTriangle& triangle) {
 void Cutter::FillCut(const std::vector<Vec3>& addedVertices, const Plane& plane, GeneratedMesh& leftMesh,
                      GeneratedMesh& rightMesh) {
   std::vector<Vec3> vertices, polygon;
-  // Outlines start at a segment (entries 2k and 2k + 1), never at the second point of one
-  // paired with the next segment's first, and never past the list's end.
-  for (size_t i = 0; i + 1 < addedVertices.size(); i += 2) {
-    if (Visited(vertices, addedVertices[i]) && Visited(vertices, addedVertices[i + 1])) continue;
+  // Every entry in turn may start an outline with the entry after it, even the second point
+  // of a segment; an unvisited last entry has no entry after it and starts none.
+  for (size_t i = 0; i + 1 < addedVertices.size(); ++i) {
+    if (Visited(vertices, addedVertices[i])) continue;
     polygon.clear();
     for (size_t k : {i, i + 1}) {
       polygon.push_back(addedVertices[k]);

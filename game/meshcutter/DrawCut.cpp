@@ -1,7 +1,5 @@
 #include "game/meshcutter/DrawCut.h"
 
-#include <algorithm>
-
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -29,20 +27,19 @@ void DrawCut::CreateSlicePlane() {
   eng::Camera* camera = cam.Get();
   if (!camera) return;
   const eng::Vec3 normal = eng::Normalize(glm::cross(pointA - pointB, pointA - camera->transform()->position()));
-  // A click without a drag spans no plane.
-  if (normal == eng::Vectors::Zero) return;
   const eng::Vec3 centre = (pointA + pointB) / 2.0f;
-  const eng::Quat orientation = glm::rotation(eng::Vectors::Up, normal);
+  // A click without a drag gives a zero normal: the slab then lies level, and its cuts
+  // move every mesh whole to the lower part.
+  const eng::Quat orientation =
+      normal == eng::Vectors::Zero ? eng::IdentityQuat() : glm::rotation(eng::Vectors::Up, normal);
 
-  // Gathered before the first cut: the halves a cut makes are not cut again in this
-  // pass, and an object with several colliders in the slab is cut once.
+  // The objects are taken before the first cut, which removes their colliders: an object
+  // is cut once per collider of it in the slab, and the lower parts the cuts make, not in
+  // the list, are not cut in this pass.
   std::vector<eng::Ref<eng::SceneObject>> objects;
   for (eng::Collider* collider : eng::Physics::OverlapBox(centre, {100, 0.01f, 100}, orientation, layerMask)) {
     eng::SceneObject* object = collider->gameObject();
-    if (!object->GetComponentInChildren<eng::MeshFilter>()) continue;
-    if (std::find(objects.begin(), objects.end(), eng::Ref<eng::SceneObject>(object)) == objects.end()) {
-      objects.emplace_back(object);
-    }
+    if (object->GetComponentInChildren<eng::MeshFilter>()) objects.emplace_back(object);
   }
   for (const auto& object : objects) {
     if (eng::SceneObject* o = object.Get()) Cutter::Cut(o, centre, normal);

@@ -68,11 +68,8 @@ bool CutterBase::Cut(CutTarget* target, eng::Vec3 worldPoint, eng::Vec3 worldNor
   }
   eng::SceneObject& object = *target->gameObject();
   const eng::Vec3 normal = eng::Normalize(worldNormal);
-  if (normal == eng::Vectors::Zero) {
-    eng::Log::Warning("CutterBase::Cut: zero normal, " + object.name);
-    return false;
-  }
-  if (target->pending) return false;
+  // Drag inputs ask with the plane of a tap too: a plane of no direction is nothing to cut.
+  if (normal == eng::Vectors::Zero || target->pending) return false;
   auto job = std::make_shared<Job>();
   job->mesh = target->SnapshotMesh();
   if (!job->mesh) {

@@ -62,8 +62,8 @@ class CutterBase : public eng::Component {
   ~CutterBase() override;
 
   /// Asks for a cut of target by the plane through worldPoint with worldNormal. Returns
-  /// false (and logs why) for a missing target, a target without mesh or a zero
-  /// normal, and false without a log while a cut of the target is still pending.
+  /// false (and logs why) for a missing target or a target without mesh, and false
+  /// without a log for a zero normal (a tap's plane) or while a cut of the target is pending.
   bool Cut(CutTarget* target, eng::Vec3 worldPoint, eng::Vec3 worldNormal, CutCallback cutCallback = {},
            CreatedCallback createdCallback = {}, void* userData = nullptr);
   /// Pushes the pieces whose targets allow it by distance along the cut normal, the

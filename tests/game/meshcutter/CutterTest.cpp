@@ -137,27 +137,45 @@ TEST_F(CutterTest, ObjectsThatCannotBeCutAreLoggedLeftAloneAndFreeTheNextCut) {
   EXPECT_TRUE(Lower("Crate"));
 }
 
-TEST_F(CutterTest, OutlinesStartAtASegmentAndNeverReadPastTheList) {
+TEST_F(CutterTest, EveryUnvisitedEntryStartsAnOutlineWithTheEntryAfterIt) {
   // Segments AB, BC and BD branch at B (an open surface), then EF stands alone. The walk
-  // from AB takes in C; D is left, as the second point of its segment, and the last entry.
+  // from AB takes in C; D, the second point of its segment, is left unvisited.
   const Vec3 A{0, 0, 0}, B{1, 0, 0}, C{1, 0, 1}, D{2, 0, 0}, E{5, 0, 0}, F{6, 0, 1};
   Cutter::originalMesh = eng::MeshFactory::Box();
   Cutter::Plane plane{{0, 1, 0}, 0};
-  for (const auto& added : {std::vector<Vec3>{A, B, B, C, B, D, E, F}, std::vector<Vec3>{A, B, B, C, B, D}}) {
+  struct Case {
+    const char* name;
+    std::vector<Vec3> added;
+    std::vector<std::vector<Vec3>> outlines;
+  } cases[] = {
+      // D starts an outline with the next entry, E, and the walk goes on to F.
+      {"D before another segment", {A, B, B, C, B, D, E, F}, {{A, B, C}, {D, E, F}}},
+      // D is the last entry: nothing follows it, so it starts no outline.
+      {"D last", {A, B, B, C, B, D}, {{A, B, C}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Cutter::GeneratedMesh left, right;
-    Cutter::FillCut(added, plane, left, right);
+    Cutter::FillCut(c.added, plane, left, right);
     ASSERT_EQ(left.submeshIndices.size(), 3u);
     const auto& caps = left.submeshIndices[2];
-    // Outlines ABC, BD (and EF): a fan of one triangle per point.
-    EXPECT_EQ(caps.size() / 3, added.size() == 8 ? 7u : 5u);
-    for (size_t t = 0; t < caps.size(); t += 3) {
-      bool d = false, e = false;
-      for (size_t k = 0; k < 3; ++k) {
-        d = d || left.vertices[caps[t + k]] == D;
-        e = e || left.vertices[caps[t + k]] == E;
+    // A fan per outline, one triangle per point, each with the outline's centroid as a corner.
+    size_t t = 0;
+    for (const auto& outline : c.outlines) {
+      Vec3 centre(0);
+      for (Vec3 p : outline) centre += p;
+      centre /= float(outline.size());
+      for (size_t i = 0; i < outline.size(); ++i, t += 3) {
+        ASSERT_LT(t, caps.size());
+        const Vec3 p = outline[i], q = outline[(i + 1) % outline.size()];
+        std::vector<Vec3> corners;
+        for (size_t k = 0; k < 3; ++k) corners.push_back(left.vertices[caps[t + k]]);
+        // Wound either way: corners 0 and 2 may be swapped.
+        EXPECT_EQ(corners[1], q);
+        EXPECT_TRUE((corners[0] == p && corners[2] == centre) || (corners[0] == centre && corners[2] == p));
       }
-      EXPECT_FALSE(d && e) << "D was paired with the next segment's E";
     }
+    EXPECT_EQ(t, caps.size());
   }
 }
 

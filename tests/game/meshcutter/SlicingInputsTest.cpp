@@ -5,6 +5,7 @@
 #include "game/meshcutter/DrawCut.h"
 #include "game/meshcutter/MouseClickCut.h"
 #include "tests/game/meshcutter/PointerDrag.h"
+#include "tests/kits/meshcut/MeshMeasure.h"
 #include "tests/support/TestLog.h"
 
 namespace {
@@ -33,11 +34,11 @@ class DrawCutTest : public test::PointerTest {
   DrawCut* draw = nullptr;
 };
 
-TEST_F(DrawCutTest, ADragSlicesWhatItsSlabCrossesOnTheMaskOnce) {
+TEST_F(DrawCutTest, ADragSlicesWhatItsSlabCrossesOnTheMaskOncePerCollider) {
   Crate("Crossed", {0, 0, 0});
   Crate("Above", {0, 3, 0});
   Crate("Masked", {2, 0, 0})->layer = 9;
-  // Two colliders on one object: it is cut once, and its halves are not cut again.
+  // Two colliders on one object: it is cut twice, but the lower parts are not cut again.
   Crate("Double", {-2, 0, 0})->AddComponent<eng::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
   Step();
   Drag(kLeft, kRight);
@@ -46,7 +47,7 @@ TEST_F(DrawCutTest, ADragSlicesWhatItsSlabCrossesOnTheMaskOnce) {
   EXPECT_NEAR(draw->pointB.x, 3.42f, 0.01f);
   EXPECT_NEAR(draw->pointA.z, 0, 1e-4f);
   EXPECT_EQ(Named(*world, "Crossed - Lower Part"), 1);
-  EXPECT_EQ(Named(*world, "Double - Lower Part"), 1);
+  EXPECT_EQ(Named(*world, "Double - Lower Part"), 2);
   EXPECT_EQ(Named(*world, "Double - Lower Part - Lower Part"), 0);
   EXPECT_EQ(Named(*world, "Above - Lower Part"), 0);
   EXPECT_EQ(Named(*world, "Masked - Lower Part"), 0);
@@ -56,20 +57,23 @@ TEST_F(DrawCutTest, ADragSlicesWhatItsSlabCrossesOnTheMaskOnce) {
   EXPECT_NEAR(top.BoundsMax().y, 0.5f, 1e-4f);
 }
 
-TEST_F(DrawCutTest, AClickWithoutADragCutsNothing) {
-  Crate("Crossed", {0, 0, 0});
+TEST_F(DrawCutTest, AClickWithoutADragMovesTheWholeMeshToTheLowerPart) {
+  auto* crate = Crate("Crossed", {0, 0, 0});
   Step();
   Press(kMiddle);
   Release(kMiddle);
-  EXPECT_EQ(Named(*world, "Crossed - Lower Part"), 0);
-  // A release in the same frame as its press, too.
-  Input().SetMouseButton(0, true);
-  Input().SetMouseButton(0, false);
-  Step();
-  EXPECT_EQ(Named(*world, "Crossed - Lower Part"), 0);
+  EXPECT_EQ(draw->pointA, draw->pointB);
+  // The zero normal puts every point on the right: the source keeps an empty mesh.
+  eng::SceneObject* lower = world->FindObject("Crossed - Lower Part");
+  ASSERT_TRUE(lower);
+  EXPECT_EQ(MeshOf(crate).subMeshCount(), 0);
+  EXPECT_EQ(Triangles(MeshOf(lower), 0), 12u);
+  EXPECT_NEAR(test::Volume(MeshOf(lower)), 1, 1e-4f);
+
+  Crate("Uncut", {0, 0, 0});
   draw->cam = nullptr;
   Drag(kLeft, kRight);  // without a camera the component does nothing
-  EXPECT_EQ(Named(*world, "Crossed - Lower Part"), 0);
+  EXPECT_EQ(Named(*world, "Uncut - Lower Part"), 0);
 }
 
 class MouseClickCutTest : public test::PointerTest {

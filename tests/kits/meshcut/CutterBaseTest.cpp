@@ -86,8 +86,9 @@ TEST_F(CutterBaseTest, ACutReplacesTheTargetByTwoPiecesThatInheritItsSetUp) {
 
 TEST_F(CutterBaseTest, RefusalsAreLoggedAndLeaveTheTargetAlone) {
   kit::CutTarget* target = Target("Crate", {0, 0, 5});
+  // A zero normal is refused without a word: every tap of a drag input asks with one.
   EXPECT_FALSE(CutAndRecord(target, {0, 0, 5}, {0, 0, 0}));
-  EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, "CutterBase::Cut: zero normal, Crate"));
+  EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "CutterBase::Cut"), 0);
   EXPECT_FALSE(CutAndRecord(nullptr, {0, 0, 5}, {0, 1, 0}));
   EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, "CutterBase::Cut: no target"));
   target->gameObject()->GetComponent<eng::MeshFilter>()->sharedMesh = nullptr;
