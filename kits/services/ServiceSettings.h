@@ -24,7 +24,7 @@ struct ServiceSettings {
   std::string appOpenUnitId, bannerUnitId, mrecUnitId, interstitialUnitId, rewardedUnitId,
       rewardedInterstitialUnitId;
   std::vector<std::string> testDeviceIds;
-  std::string developerDeviceHashedId;  ///< consent debug entry; empty: none
+  std::string developerDeviceHashedId;  ///< consent debug entry; empty keeps the scene's
 
   static constexpr const char* kSection = "services";
   /// Reads the section entry by entry: an entry of the wrong type or out of range is

@@ -38,7 +38,7 @@ void Configure(AdmobAdsManager& wrapper, const kit::ServiceSettings& s) {
   SetIf(wrapper._rewardedAdUnitId, s.rewardedUnitId);
   SetIf(wrapper._rewardedInterstitialAdUnitId, s.rewardedInterstitialUnitId);
   if (!s.testDeviceIds.empty()) wrapper.testDeviceIds = s.testDeviceIds;
-  wrapper.developerDeviceHashedId = s.developerDeviceHashedId;
+  SetIf(wrapper.developerDeviceHashedId, s.developerDeviceHashedId);
   wrapper._bannerAdPosition = kit::AdPosition::Top;
   // Beside the pause menu, not over it.
   wrapper._mrecAdPosition = kit::AdPosition::BottomRight;

@@ -13,10 +13,7 @@ void AdmobAdsManager::InitializeConsent() {
   kit::ConsentRequestParameters parameters;
   parameters.tagForUnderAgeOfConsent = false;
   parameters.consentDebugSettings.debugGeography = kit::DebugGeography::Disabled;
-  parameters.consentDebugSettings.testDeviceHashedIds.push_back("SIMULATOR");
-  if (!developerDeviceHashedId.empty()) {
-    parameters.consentDebugSettings.testDeviceHashedIds.push_back(developerDeviceHashedId);
-  }
+  parameters.consentDebugSettings.testDeviceHashedIds = {"SIMULATOR", developerDeviceHashedId};
   kit::Services::Consent().Update(parameters, Guarded(this, [](AdmobAdsManager& m, std::optional<kit::FormError> e) {
     m.OnConsentUpdate(std::move(e));
   }));

@@ -55,8 +55,8 @@ class AdmobAdsManager : public eng::Component {
   int32_t _rewardedInterstitialAdRetryAttempt = 0;
   // Test Devices
   std::vector<std::string> testDeviceIds{"YOUR_TEST_DEVICE_ID"};
-  /// The developer device's hashed id for the consent debug settings (a setting; empty: none).
-  std::string developerDeviceHashedId;
+  /// The developer device's hashed id in the consent debug settings (32 hexadecimal digits).
+  std::string developerDeviceHashedId = "5F3A9C1E7B2D4086A1C3E5F7092B4D6E";
 
   bool _isAppOpenAdLoaded = false;
   bool _isBannerAdLoaded = false;

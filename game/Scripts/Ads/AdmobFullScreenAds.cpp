@@ -165,12 +165,12 @@ void AdmobAdsManager::ShowFullScreen(const FullScreenFormat& f, std::function<vo
     return;
   }
   eng::Log::Error(Words(f, " ad is not ready yet."));
+  // The pacing timer the facade stopped for this show stays stopped until another
+  // full-screen ad reports its end.
   if (f.format == kit::AdFormat::AppOpen) {
     LoadAppOpenAd();
     return;
   }
-  // The facade stopped the pacing timer for this show; nothing will end it otherwise.
-  AdReports::AdEnded();
   if (onFailure) onFailure();
 }
 

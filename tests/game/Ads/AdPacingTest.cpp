@@ -58,7 +58,7 @@ TEST_F(AdPacingTest, TheTimerRunsItsPeriodThenTheThreeTwoOneOverlayThenTheInters
   EXPECT_NEAR(UntilOverlay(10), 5, 0.05f);
 }
 
-TEST_F(AdPacingTest, TheTimerStartsAgainWhenTheInterstitialIsGoneAtTheEndOfTheOverlay) {
+TEST_F(AdPacingTest, TheTimerStaysStoppedWhenTheInterstitialIsGoneAtTheEndOfTheOverlayUntilAnAdEnds) {
   MakeAll(5);
   auto ad = services.ads->Fill(AdFormat::Interstitial);
   UntilOverlay(10);
@@ -66,6 +66,13 @@ TEST_F(AdPacingTest, TheTimerStartsAgainWhenTheInterstitialIsGoneAtTheEndOfTheOv
   TestLog::ExpectError("Interstitial ad is not ready yet.");
   world->RunSeconds(0.7f);
   EXPECT_EQ(ad->shows, 0);
+  EXPECT_FALSE(pacing->isTimerRunning);
+  EXPECT_TRUE(DataConstants::skipNextAppOpenAd);
+  world->RunSeconds(6);
+  EXPECT_FALSE(counter->gameObject()->activeSelf());
+
+  auto rewarded = services.ads->Fill(AdFormat::Rewarded);
+  rewarded->OnAdFullScreenContentClosed.Invoke();
   EXPECT_TRUE(pacing->isTimerRunning);
   EXPECT_NEAR(pacing->currentCounter, 5, 0.1f);
 }

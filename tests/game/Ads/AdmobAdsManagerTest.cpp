@@ -55,8 +55,12 @@ TEST_F(AdmobAdsManagerTest, ConsentPathsEndInInitialisationOrInTheirErrorLine) {
     eng::Destroy(wrapper->gameObject());
     world->RunFrames(1);
   }
-  EXPECT_EQ(services.consent->parameters.consentDebugSettings.testDeviceHashedIds,
-            std::vector<std::string>{"SIMULATOR"});
+  // The simulator, then the built-in developer device of 32 hexadecimal digits.
+  const auto& hashedIds = services.consent->parameters.consentDebugSettings.testDeviceHashedIds;
+  ASSERT_EQ(hashedIds.size(), 2u);
+  EXPECT_EQ(hashedIds[0], "SIMULATOR");
+  EXPECT_EQ(hashedIds[1].size(), 32u);
+  EXPECT_EQ(hashedIds[1].find_first_not_of("0123456789abcdefABCDEF"), std::string::npos);
   EXPECT_FALSE(services.consent->parameters.tagForUnderAgeOfConsent);
 }
 

@@ -92,31 +92,35 @@ TEST_F(CutsceneTest, PlaysAllButTheLastHalfSecondAndGivesTheControlsBack) {
   EXPECT_EQ(scene.ends, 1);
 }
 
-TEST_F(CutsceneTest, ASecondPlayWhileItPlaysNeitherCutsItShortNorRaisesItsEventsTwice) {
+TEST_F(CutsceneTest, ASecondPlayWhileItPlaysRestartsItUnderTheFirstStopAndSchedulesItsOwn) {
   Cutscene scene(*world, 12);
   scene.controller->PlayTimeline();
   Run(5);
   scene.controller->PlayTimeline();
-  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "TimelineContoller::PlayTimeline: already playing, Cutscene"));
-  EXPECT_EQ(scene.starts, 1);
-  // The director was not restarted under the first stop.
-  EXPECT_NEAR(scene.director->time(), 5.0, 0.02);
-  Run(6.6);
+  EXPECT_EQ(scene.starts, 2);
+  EXPECT_NEAR(scene.director->time(), 0.0, 0.02);
+  // The first stop, due at 11.5 s, ends the replay 6.5 s into it and gives the controls back.
+  Run(6.4);
+  EXPECT_TRUE(scene.director->isPlaying());
+  EXPECT_EQ(scene.ends, 0);
+  Run(0.2);
   EXPECT_FALSE(scene.director->isPlaying());
   EXPECT_EQ(scene.ends, 1);
-  Run(6);
+  EXPECT_TRUE(Controls());
+  EXPECT_TRUE(rig->playerCamera->enabled());
+  // The second stop comes at its own time and raises the end again.
+  Run(4.8);
   EXPECT_EQ(scene.ends, 1);
-  // Once it is over, it plays again in full.
-  scene.controller->PlayTimeline();
-  EXPECT_EQ(scene.starts, 2);
-  Run(11.4);
-  EXPECT_TRUE(scene.director->isPlaying());
+  Run(0.2);
+  EXPECT_EQ(scene.ends, 2);
+  EXPECT_FALSE(scene.content->activeSelf());
+  EXPECT_TRUE(Controls());
 }
 
-TEST_F(CutsceneTest, ShortTimelinesStopWithoutANegativeDelay) {
+TEST_F(CutsceneTest, ShortTimelinesStopWithTheNextFrame) {
   for (double length : {0.5, 0.2, 0.0}) {
     Cutscene scene(*world, length);
-    EXPECT_EQ(scene.controller->durationTime, 0.0f) << length;
+    EXPECT_FLOAT_EQ(scene.controller->durationTime, float(length) - 0.5f) << length;
     scene.controller->PlayTimeline();
     Run(1.0 / 60);
     EXPECT_EQ(scene.ends, 1) << length;
