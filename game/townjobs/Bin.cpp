@@ -11,6 +11,7 @@
 #include "game/Scripts/Managers/SceneRefs.h"
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/Scripts/Managers/UiManager.h"
+#include "game/townjobs/Pipe.h"
 
 using Vesk::RequireRef;
 
@@ -26,6 +27,9 @@ void TrashButtonShown(Vesk::UiManager& ui, bool shown, const Bin& bin) {
   }
 }
 
+/// Furniture in the hands owns the trash-bin button, so the bin waits; a carried pipe leaves it free.
+bool HandsHoldFurniture(const Vesk::PlayerManager& player) { return player.pickedObject && !Pipe::Carried(player); }
+
 }  // namespace
 
 void Bin::OnEnable() {
@@ -36,7 +40,7 @@ void Bin::OnEnable() {
 void Bin::Hit_Activity(bool isHit) {
   Vesk::GameManager* gm = GM.Get();
   if (!gm || !gm->player || gm->player->haveBin || gm->player->beingBarber) return;
-  InteractSystem::Hit_Activity(isHit && !gm->player->pickedObject);
+  InteractSystem::Hit_Activity(isHit && !HandsHoldFurniture(*gm->player));
 }
 
 void Bin::DoTask() {
@@ -45,8 +49,7 @@ void Bin::DoTask() {
     return;
   }
   Vesk::PlayerManager& player = *GM->player;
-  // Hands full of a pipe or furniture, or the bin already carried: nothing to pick up.
-  if (player.haveBin || player.beingBarber || player.pickedObject ||
+  if (player.haveBin || player.beingBarber || HandsHoldFurniture(player) ||
       !RequireRef(*this, player.binPlace, "Bin::DoTask", "GM.player.binPlace")) {
     GM->StopRay();
     return;

@@ -17,9 +17,9 @@ class Bin : public InteractSystem {
 
   /// Takes the stand pose the bin returns to.
   void OnEnable() override;
-  /// Offered only while not carried, out of barber mode and with empty hands.
+  /// Offered only while not carried, out of barber mode and with no furniture in the hands.
   void Hit_Activity(bool isHit) override;
-  /// Picks the bin up (refused while carried, in barber mode or with full hands).
+  /// Picks the bin up (refused while carried, in barber mode or with furniture in the hands).
   void DoTask() override;
   /// The trash-bin button shown (the shop toggle hidden) and bound to RestoreBin.
   void SetupDropBin();

@@ -6,6 +6,7 @@
 #include "game/townjobs/Bin.h"
 #include "game/townjobs/Garbage.h"
 #include "game/townjobs/GarbagesSpawn.h"
+#include "game/townjobs/Pipe.h"
 #include "tests/game/townjobs/TownJobsTest.h"
 #include "tests/support/TestLog.h"
 
@@ -133,13 +134,21 @@ TEST_F(GarbageTest, CollectedPiecesAddTheirValueAndTheReturnedBinOffersTheSale) 
   EXPECT_FALSE(Shown(ui->selllingGarbage.Get()));
 }
 
-TEST_F(GarbageTest, TheBinIsNotPickedUpWithFullHands) {
+TEST_F(GarbageTest, TheBinIsNotPickedUpWithFurnitureInTheHandsButIsWithAPipe) {
   player->pickedObject = true;
   bin->Hit_Activity(true);
   EXPECT_FALSE(Shown(ui->actionButton.Get()));
   bin->DoTask();
   EXPECT_FALSE(player->haveBin);
   EXPECT_EQ(bin->transform()->parent(), nullptr);
+
+  // A pipe rides under its own pick point and leaves the trash-bin button alone.
+  Child(player->pickedPoint->gameObject(), "LoosePipe")->AddComponent<Pipe>()->pipeType = Pipe::PipeType::PipeObject;
+  bin->Hit_Activity(true);
+  EXPECT_TRUE(Shown(ui->actionButton.Get()));
+  bin->DoTask();
+  EXPECT_TRUE(player->haveBin);
+  EXPECT_EQ(bin->transform()->parent(), player->binPlace.Get());
 }
 
 TEST_F(GarbageTest, FurnitureCarriedWithTheBinHandsTheTrashButtonBackToTheBin) {
