@@ -30,8 +30,8 @@ void AdsManager::OnDestroy() {
   if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get(); analytics && subscribed) {
     analytics->OnConfigsUpdated.RemoveListener(configsListener);
   }
-  if (AdmobAdsManager* wrapper = admobManager.Get(); wrapper && sdkListener) {
-    wrapper->OnAdSdkInitialized.RemoveListener(sdkListener);
+  if (AdmobAdsManager* wrapper = admobManager.Get()) {
+    for (auto id : sdkListeners) wrapper->OnAdSdkInitialized.RemoveListener(id);
   }
 }
 
@@ -43,8 +43,9 @@ void AdsManager::InitializeAdNetwork() {
     eng::Log::Error("No ad managers assigned! Ads will not function.");
     return;
   }
-  sdkListener = wrapper->OnAdSdkInitialized.AddListener(
-      Guarded(this, [](AdsManager& m, bool success) { m.HandleSDKInitialized(success); }));
+  // Every start subscribes again: a second start reports its end twice.
+  sdkListeners.push_back(wrapper->OnAdSdkInitialized.AddListener(
+      Guarded(this, [](AdsManager& m, bool success) { m.HandleSDKInitialized(success); })));
   wrapper->Initialize();
   eng::Log::Info("Initializing AdMob");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/Scripts/Ads/AdmobAdsManager.h"
@@ -42,5 +43,5 @@ class AdsManager : public eng::Component {
 
   bool subscribed = false;
   eng::Event<>::ListenerId configsListener = 0;
-  eng::Event<bool>::ListenerId sdkListener = 0;
+  std::vector<eng::Event<bool>::ListenerId> sdkListeners;  ///< one per start of the network
 };
