@@ -2,29 +2,37 @@
 
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
 struct Vertex {
   float px, py, pz, nx, ny, nz, u, v;
+  uint8_t r, g, b, a;
 };
+
+uint8_t Channel(float c) { return uint8_t(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
 void GpuMesh::Upload(const eng::Mesh& mesh, bool dynamic) {
   if (!buffers.Initialised()) {
     buffers.Init(sizeof(Vertex), {{0, 3, GL_FLOAT, false, offsetof(Vertex, px)},
                                   {1, 3, GL_FLOAT, false, offsetof(Vertex, nx)},
-                                  {2, 2, GL_FLOAT, false, offsetof(Vertex, u)}});
+                                  {2, 2, GL_FLOAT, false, offsetof(Vertex, u)},
+                                  {3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r)}});
   }
   const size_t n = mesh.vertices.size();
   const bool hasNormals = mesh.normals.size() == n;
   const bool hasUv = mesh.uv.size() == n;
+  const bool hasColors = mesh.colors.size() == n;
   std::vector<Vertex> vertices(n);
   for (size_t i = 0; i < n; ++i) {
     const eng::Vec3 p = mesh.vertices[i];
     const eng::Vec3 nrm = hasNormals ? mesh.normals[i] : eng::Vec3(0, 1, 0);
     const eng::Vec2 t = hasUv ? mesh.uv[i] : eng::Vec2(0);
-    vertices[i] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, t.x, t.y};
+    const eng::Color c = hasColors ? mesh.colors[i] : eng::Colors::White;
+    vertices[i] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, t.x, t.y, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
   }
   std::vector<uint32_t> indices;
   ranges.clear();

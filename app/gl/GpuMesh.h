@@ -11,12 +11,12 @@ class Mesh;
 
 namespace app {
 
-/// One eng::Mesh in GPU buffers: interleaved position, normal and uv, and one
+/// One eng::Mesh in GPU buffers: interleaved position, normal, uv and colour (RGBA8), and one
 /// index range per sub-mesh.
 class GpuMesh {
  public:
   /// Copies the mesh's vertices and triangles into the buffers (missing
-  /// normals read as up, missing uvs as zero). dynamic: the data changes every frame.
+  /// normals read as up, missing uvs as zero, missing colours as white). dynamic: the data changes every frame.
   void Upload(const eng::Mesh& mesh, bool dynamic);
   void Bind() const { buffers.Bind(); }
   /// Draws one sub-mesh; the vertex array must be bound.

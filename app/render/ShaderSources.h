@@ -9,6 +9,7 @@ inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -26,8 +27,10 @@ out vec2 vUv;
 #if SHADOW_TAPS > 0
 out vec4 vShadowPosition;
 #endif
+out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vColor = aColor;
 #if RIM
   vWorldPosition = world.xyz;
 #endif
@@ -57,6 +60,7 @@ in vec2 vUv;
 #if SHADOW_TAPS > 0
 in vec4 vShadowPosition;
 #endif
+in vec4 vColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
@@ -87,9 +91,9 @@ float Lightness() {
 
 void main() {
 #if TEXTURED
-  vec4 base = texture(uTexture, vUv) * uColor;
+  vec4 base = texture(uTexture, vUv) * uColor * vColor;
 #else
-  vec4 base = uColor;
+  vec4 base = uColor * vColor;
 #endif
   vec3 color = base.rgb;
 #if LIT || RIM

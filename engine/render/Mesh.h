@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 
 namespace eng {
@@ -25,6 +26,8 @@ class Mesh {
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;  ///< empty or one per vertex
   std::vector<Vec2> uv;       ///< empty or one per vertex
+  /// Empty or one per vertex; multiplies the material colour (generated art paints its parts this way).
+  std::vector<Color> colors;
   /// Skinning data: empty or one per vertex, bone indices into the skinned renderer's bones.
   std::vector<BoneWeight> boneWeights;
   /// Per bone: bone.WorldToLocal() * renderer.LocalToWorld() at bind time.

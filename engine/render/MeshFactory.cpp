@@ -1,5 +1,6 @@
 #include "engine/render/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -167,6 +168,9 @@ MeshPtr MeshFactory::Combine(const std::vector<CombinePart>& parts, bool mergeSu
   out->name = "Combined";
   std::vector<std::vector<uint32_t>> subMeshes;
   if (mergeSubMeshes) subMeshes.emplace_back();
+  // Colours are kept when any part has them; the parts without draw white.
+  const bool anyColors = std::any_of(parts.begin(), parts.end(),
+                                     [](const CombinePart& p) { return p.mesh && !p.mesh->colors.empty(); });
   for (const CombinePart& part : parts) {
     if (!part.mesh) continue;
     const Mesh& src = *part.mesh;
@@ -176,6 +180,7 @@ MeshPtr MeshFactory::Combine(const std::vector<CombinePart>& parts, bool mergeSu
       out->vertices.push_back(Vec3(part.transform * Vec4(src.vertices[v], 1)));
       out->normals.push_back(v < src.normals.size() ? Normalize(normalMatrix * src.normals[v]) : Vec3(0));
       out->uv.push_back(v < src.uv.size() ? src.uv[v] : Vec2(0));
+      if (anyColors) out->colors.push_back(v < src.colors.size() ? src.colors[v] : Colors::White);
     }
     // A mirroring transform turns the faces inside out unless the winding flips too.
     bool mirrored = glm::determinant(glm::mat3(part.transform)) < 0;

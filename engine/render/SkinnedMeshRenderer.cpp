@@ -51,6 +51,7 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   const Mesh& src = *sharedMesh;
   out.name = src.name;
   out.uv = src.uv;
+  out.colors = src.colors;
   out.SetSubMeshCount(src.subMeshCount());
   for (int s = 0; s < src.subMeshCount(); ++s) out.SetTriangles(src.GetTriangles(s), s);
 

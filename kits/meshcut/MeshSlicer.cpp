@@ -21,25 +21,27 @@ struct PieceBuilder {
   std::unordered_map<uint32_t, uint32_t> fromSource;
   std::unordered_map<uint64_t, uint32_t> fromEdge;
   std::vector<std::vector<uint32_t>> subMeshes;
-  bool hasNormals, hasUv;
+  bool hasNormals, hasUv, hasColors;
 
   PieceBuilder(const eng::Mesh& src, int subMeshCount)
       : source(src),
         subMeshes(size_t(subMeshCount)),
         hasNormals(src.normals.size() == src.vertices.size()),
-        hasUv(src.uv.size() == src.vertices.size()) {}
+        hasUv(src.uv.size() == src.vertices.size()),
+        hasColors(src.colors.size() == src.vertices.size()) {}
 
-  uint32_t Add(Vec3 p, Vec3 n, Vec2 uv) {
+  uint32_t Add(Vec3 p, Vec3 n, Vec2 uv, eng::Color color) {
     mesh.vertices.push_back(p);
     if (hasNormals) mesh.normals.push_back(n);
     if (hasUv) mesh.uv.push_back(uv);
+    if (hasColors) mesh.colors.push_back(color);
     return uint32_t(mesh.vertices.size() - 1);
   }
   uint32_t Source(uint32_t i) {
     auto [it, added] = fromSource.try_emplace(i, 0);
     if (added) {
       it->second = Add(source.vertices[i], hasNormals ? source.normals[i] : Vec3(0),
-                       hasUv ? source.uv[i] : Vec2(0));
+                       hasUv ? source.uv[i] : Vec2(0), hasColors ? source.colors[i] : eng::Colors::White);
     }
     return it->second;
   }
@@ -50,7 +52,8 @@ struct PieceBuilder {
     if (added) {
       Vec3 n = hasNormals ? eng::Normalize(glm::mix(source.normals[a], source.normals[b], t)) : Vec3(0);
       Vec2 uv = hasUv ? glm::mix(source.uv[a], source.uv[b], t) : Vec2(0);
-      it->second = Add(glm::mix(source.vertices[a], source.vertices[b], t), n, uv);
+      eng::Color color = hasColors ? eng::Color::Lerp(source.colors[a], source.colors[b], t) : eng::Colors::White;
+      it->second = Add(glm::mix(source.vertices[a], source.vertices[b], t), n, uv, color);
     }
     return it->second;
   }
@@ -147,6 +150,14 @@ class Section {
   std::unordered_map<uint32_t, std::vector<uint32_t>> links;
 };
 
+/// What a cap is painted with when the mesh has vertex colours: their mean, the inside's likeliest look.
+eng::Color MeanColor(const eng::Mesh& mesh) {
+  eng::Color sum{0, 0, 0, 0};
+  for (const eng::Color& c : mesh.colors) sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+  const float n = mesh.colors.empty() ? 1.0f : float(mesh.colors.size());
+  return mesh.colors.empty() ? eng::Colors::White : eng::Color{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+}
+
 void AddCaps(const Section& section, Vec3 normal, int subMesh, std::array<PieceBuilder*, 2> pieces) {
   const auto outlines = section.Outlines();
   if (outlines.empty()) return;
@@ -163,13 +174,14 @@ void AddCaps(const Section& section, Vec3 normal, int subMesh, std::array<PieceB
     }
   }
   const std::vector<uint32_t> triangles = TriangulateOutlines(flat);
+  const eng::Color capColor = MeanColor(pieces[0]->source);
   for (int side = 0; side < 2; ++side) {
     PieceBuilder& piece = *pieces[size_t(side)];
     // The piece below the plane is closed by a face looking along the normal, the one above against it.
     const Vec3 facing = side == 0 ? normal : -normal;
     std::vector<uint32_t> local(all.size());
     for (size_t i = 0; i < all.size(); ++i) {
-      local[i] = piece.Add(all[i], facing, {glm::dot(all[i], u), glm::dot(all[i], v)});
+      local[i] = piece.Add(all[i], facing, {glm::dot(all[i], u), glm::dot(all[i], v)}, capColor);
     }
     auto& list = piece.subMeshes[size_t(subMesh)];
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {

@@ -110,6 +110,15 @@ TEST(MeshFactoryTest, CombineKeepsPartsAsSubMeshesOrMergesThem) {
   auto merged = eng::MeshFactory::Combine({{quad}, {box}}, true);
   ASSERT_EQ(merged->subMeshCount(), 1);
   EXPECT_EQ(merged->GetTriangles(0).size(), 6u + 36u);
+  EXPECT_TRUE(merged->colors.empty());
+
+  // One painted part keeps colours for all: the unpainted ones read white.
+  auto painted = eng::MeshFactory::Quad();
+  painted->colors.assign(painted->vertices.size(), eng::Colors::Red);
+  auto mixed = eng::MeshFactory::Combine({{box}, {painted}}, true);
+  ASSERT_EQ(mixed->colors.size(), mixed->vertices.size());
+  EXPECT_EQ(mixed->colors.front(), eng::Colors::White);
+  EXPECT_EQ(mixed->colors.back(), eng::Colors::Red);
 }
 
 using RendererTest = test::WorldTest;

@@ -74,6 +74,22 @@ TEST(MeshSlicerTest, SubMeshesKeepTheirNumbersAndAPlaneThatMissesOrTouchesCutsNo
   }
 }
 
+TEST(MeshSlicerTest, VertexColoursAreInterpolatedAtTheCutAndCapsTakeTheirMean) {
+  // A box painted black at x = -0.5 and white at x = 0.5, cut at x = 0: the crossings are mid-grey.
+  eng::MeshPtr box = eng::MeshFactory::Box();
+  for (Vec3 p : box->vertices) box->colors.push_back(p.x < 0 ? eng::Colors::Black : eng::Colors::White);
+  const kit::SliceResult r = kit::SliceMesh(*box, {0, 0, 0}, {1, 0, 0}, true);
+  ASSERT_TRUE(r.crossed());
+  for (const eng::MeshPtr& piece : r.pieces) {
+    ASSERT_EQ(piece->colors.size(), piece->vertices.size());
+    for (size_t i = 0; i < piece->vertices.size(); ++i) {
+      if (std::abs(piece->vertices[i].x) < 1e-5f) {
+        EXPECT_NEAR(piece->colors[i].r, 0.5f, 1e-4f);
+      }
+    }
+  }
+}
+
 TEST(MeshSlicerTest, AnOpenSurfaceIsSplitWithoutACap) {
   const kit::SliceResult r = kit::SliceMesh(*eng::MeshFactory::Plane({2, 2}), {0.5f, 0, 0}, {1, 0, 0}, true);
   ASSERT_TRUE(r.crossed());
