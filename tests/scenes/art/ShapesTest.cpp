@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "scenes/art/Lettering.h"
 #include "scenes/art/Outline.h"
 #include "scenes/art/Shapes.h"
 #include "tests/scenes/art/MeshChecks.h"
@@ -167,6 +168,35 @@ TEST(LatheTest, SharpEdgesKeepTheirNormalsAndSmoothOnesBlend) {
   EXPECT_TRUE(straightDown);
   EXPECT_TRUE(straightOut);
   EXPECT_TRUE(blended);
+}
+
+TEST(LetteringTest, LettersFillTheirBoxFaceTheFrontAndUnknownCharactersAreSpaces) {
+  struct Case {
+    const char* text;
+    bool drawn;
+  } cases[] = {{"BARBER", true}, {"fade street", true}, {"A1&!", true}, {"  ", false}, {"~#", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const eng::MeshPtr m = Lettering(c.text, 0.5f, 0.08f, 0.04f);
+    const float width = LetteringWidth(c.text, 0.5f, 0.08f);
+    EXPECT_GT(width, 0.08f);
+    if (!c.drawn) {
+      EXPECT_TRUE(m->Empty());
+      continue;
+    }
+    // Centred, and as wide and high as the text's box (glyphs may keep clear of its sides).
+    const eng::Vec3 lo = m->BoundsMin(), hi = m->BoundsMax();
+    EXPECT_GE(lo.x, -width / 2 - 1e-5f);
+    EXPECT_LE(hi.x, width / 2 + 1e-5f);
+    EXPECT_GT(hi.x - lo.x, width * 0.9f);
+    EXPECT_NEAR(lo.y, -0.25f, 1e-3f);
+    EXPECT_NEAR(hi.y, 0.25f, 1e-3f);
+    EXPECT_NEAR(lo.z, -0.02f, 1e-5f);
+    EXPECT_NEAR(hi.z, 0.02f, 1e-5f);
+    EXPECT_EQ(arttest::FacesAgainstNormals(*m), 0);
+  }
+  EXPECT_EQ(LetteringWidth("abc", 1, 0.1f), LetteringWidth("ABC", 1, 0.1f));
+  EXPECT_EQ(LetteringWidth("", 1, 0.1f), 0);
 }
 
 }  // namespace

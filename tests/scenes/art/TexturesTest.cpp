@@ -82,10 +82,10 @@ struct TextureCase {
 
 class TextureTest : public ::testing::TestWithParam<TextureCase> {};
 
-TEST_P(TextureTest, TilesWithoutASeamAndIsTheSameEveryTime) {
+TEST_P(TextureTest, TilesWithoutASeamAndIsMadeOnce) {
   const eng::TexturePtr a = GetParam().make(), b = GetParam().make();
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->Pixels(), b->Pixels());
+  EXPECT_EQ(a, b);  // made once for the same inputs
   // Powers of two, so that the renderer can repeat and mip them.
   EXPECT_EQ(a->width() & (a->width() - 1), 0);
   EXPECT_EQ(a->height() & (a->height() - 1), 0);
