@@ -104,6 +104,23 @@ std::vector<std::vector<eng::Vec2>> Strokes(std::string_view text) {
   return lines;
 }
 
+/// A hexagon of unit width in the XY plane facing -Z: the round joint of flat letters.
+eng::MeshPtr FlatJoint() {
+  auto m = std::make_shared<eng::Mesh>();
+  m->vertices.push_back({0, 0, 0});
+  for (int i = 0; i < 6; ++i) {
+    const float a = 1.0471976f * float(i);
+    m->vertices.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), 0});
+  }
+  m->normals.assign(m->vertices.size(), {0, 0, -1});
+  m->uv.assign(m->vertices.size(), {0, 0});
+  std::vector<uint32_t> tris;
+  // Clockwise in XY (x right, y up) faces -Z (see eng::Mesh).
+  for (uint32_t i = 0; i < 6; ++i) tris.insert(tris.end(), {0, 1 + (i + 1) % 6, 1 + i});
+  m->SetTriangles(std::move(tris), 0);
+  return m;
+}
+
 /// Width of the text in grid units: the glyphs' advances and the spaces between them.
 float GridWidth(std::string_view text) {
   float w = 0;
@@ -122,8 +139,10 @@ eng::MeshPtr Lettering(std::string_view text, float height, float stroke, float 
   const float unit = (height - stroke) / kGrid;
   const float left = -LetteringWidth(text, height, stroke) / 2 + stroke / 2;
   const float bottom = -height / 2 + stroke / 2;
-  const auto bar = eng::MeshFactory::Box({1, 1, 1});
-  const auto joint = eng::MeshFactory::Cylinder(0.5f, 1, 6);
+  const bool flat = depth <= 0;
+  const auto bar = flat ? eng::MeshFactory::Quad({1, 1}) : eng::MeshFactory::Box({1, 1, 1});
+  const auto joint = flat ? FlatJoint() : eng::MeshFactory::Cylinder(0.5f, 1, 6);
+  const eng::Vec3 jointTurn = flat ? eng::Vec3(0) : eng::Vec3(90, 0, 0);
   MeshBuilder b;
   float x = 0;
   for (char c : text) {
@@ -132,7 +151,9 @@ eng::MeshPtr Lettering(std::string_view text, float height, float stroke, float 
       for (size_t k = 0; k < line.size(); ++k) {
         const eng::Vec2 p0 = eng::Vec2(left, bottom) + (line[k] + eng::Vec2(x, 0)) * unit;
         // Round joints where strokes turn, as in a rounded sign face.
-        if (k > 0 && k + 1 < line.size()) b.Add(joint, Place({p0.x, p0.y, 0}, {90, 0, 0}, {stroke, depth, stroke}));
+        if (k > 0 && k + 1 < line.size()) {
+          b.Add(joint, Place({p0.x, p0.y, 0}, jointTurn, flat ? eng::Vec3(stroke, stroke, 1) : eng::Vec3(stroke, depth, stroke)));
+        }
         if (k + 1 == line.size()) break;
         const eng::Vec2 p1 = eng::Vec2(left, bottom) + (line[k + 1] + eng::Vec2(x, 0)) * unit;
         const eng::Vec2 d = p1 - p0;
@@ -141,7 +162,7 @@ eng::MeshPtr Lettering(std::string_view text, float height, float stroke, float 
         // (their corners would stand out of the letter's box).
         const bool straight = std::abs(d.x) < 1e-6f || std::abs(d.y) < 1e-6f;
         const float length = glm::length(d) + (straight ? stroke : 0);
-        b.Add(bar, Place({(p0.x + p1.x) / 2, (p0.y + p1.y) / 2, 0}, {0, 0, angle}, {length, stroke, depth}));
+        b.Add(bar, Place({(p0.x + p1.x) / 2, (p0.y + p1.y) / 2, 0}, {0, 0, angle}, {length, stroke, flat ? 1 : depth}));
       }
     }
     x += g.advance + kSpacing;

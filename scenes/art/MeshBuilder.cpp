@@ -49,6 +49,18 @@ MeshBuilder& MeshBuilder::Add(const eng::MeshPtr& part, const eng::Mat4& transfo
   return part ? Add(*part, transform, color, subMesh) : *this;
 }
 
+MeshBuilder& MeshBuilder::AddProjected(const eng::Mesh& part, const eng::Mat4& transform, eng::Color color,
+                                       int subMesh, float perMetre) {
+  const size_t first = mesh.vertices.size();
+  Add(part, transform, color, subMesh);
+  eng::Mesh placed;
+  placed.vertices.assign(mesh.vertices.begin() + std::ptrdiff_t(first), mesh.vertices.end());
+  placed.normals.assign(mesh.normals.begin() + std::ptrdiff_t(first), mesh.normals.end());
+  ProjectUv(placed, perMetre);
+  std::copy(placed.uv.begin(), placed.uv.end(), mesh.uv.begin() + std::ptrdiff_t(first));
+  return *this;
+}
+
 eng::MeshPtr MeshBuilder::Build(std::string name, int subMeshes) const {
   auto out = std::make_shared<eng::Mesh>(mesh);
   out->name = std::move(name);

@@ -24,6 +24,10 @@ class MeshBuilder {
   /// The same for a shared mesh; a null one adds nothing.
   MeshBuilder& Add(const eng::MeshPtr& part, const eng::Mat4& transform = eng::Mat4(1),
                    eng::Color color = eng::Colors::White, int subMesh = 0);
+  /// Add, with the part's uv replaced by ProjectUv(perMetre) where it lands: parts side by side
+  /// (bricks over a wall of several boxes) carry their texture on without a seam.
+  MeshBuilder& AddProjected(const eng::Mesh& part, const eng::Mat4& transform, eng::Color color, int subMesh,
+                            float perMetre);
   /// A new mesh of everything added so far, with at least subMeshes sub-meshes (empty ones
   /// included, so materials line up with sub-mesh numbers); the builder stays as it is.
   eng::MeshPtr Build(std::string name, int subMeshes = 1) const;

@@ -128,12 +128,12 @@ eng::TexturePtr Wood(uint32_t seed, int boards) {
       const int board = int(std::floor(uv.x * float(count)));
       const uint32_t s = seed + uint32_t(board) * 131u;
       // Grain: rings cut lengthways, stretched along v and bent by noise.
-      const float bend = Fbm(uv * 2.0f, s, 3, 2) * 9.0f;
-      const float rings = uv.x * float(count) * 5.0f + bend + Hash(board, 0, seed) * 5.0f;
+      const float bend = Fbm(uv * 2.0f, s, 3, 2) * 3.0f;
+      const float rings = uv.x * 12.0f + bend + Hash(board, 0, seed) * 5.0f;
       const float grain = 0.5f + 0.5f * std::sin(rings * 6.2831853f);
       const float fibre = Fbm({uv.x * 64, uv.y * 4}, s + 7, 2, 4) - 0.5f;
       const float boardTone = (Hash(board, 1, seed) - 0.5f) * 0.12f;
-      float v = 0.9f - 0.14f * grain * grain * grain + 0.12f * fibre + boardTone;
+      float v = 0.9f - 0.12f * grain * grain * grain + 0.1f * fibre + boardTone;
       if (boards > 0) v *= 0.55f + 0.45f * Smooth(0.0f, 0.012f * float(count), GridDistance(uv.x, count));
       return v;
     });

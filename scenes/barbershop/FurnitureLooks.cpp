@@ -19,19 +19,20 @@ using eng::Color;
 using eng::Vec3;
 namespace palette = art::palette;
 
-/// The materials every piece shares, by sub-mesh; their colours come from the vertex colours.
+/// The materials every piece shares, by slot; their colours come from the vertex colours.
 enum Slot { kLeather, kFabric, kChrome, kWood, kPainted, kMirror, kDark, kSlotCount };
 
-const std::vector<eng::MaterialPtr>& Materials() {
-  static const std::vector<eng::MaterialPtr> shared = [] {
-    std::vector<eng::MaterialPtr> m(kSlotCount);
-    m[kLeather] = art::Satin(eng::Colors::White, art::Leather(21));
-    m[kFabric] = art::Matte(eng::Colors::White, art::Fabric(22));
-    m[kChrome] = art::Chrome(eng::Colors::White);
-    m[kWood] = art::Satin(eng::Colors::White, art::Wood(23, 0));
-    m[kPainted] = art::Satin(eng::Colors::White, art::Plaster(24, 0.03f));
-    m[kMirror] = art::Mirror();
-    m[kDark] = art::Satin(eng::Colors::White);
+const std::vector<art::ModelBuilder::Slot>& Slots() {
+  // Textured slots carry their texture at a fixed scale: leather grain and weave fine, wood along the part.
+  static const std::vector<art::ModelBuilder::Slot> shared = [] {
+    std::vector<art::ModelBuilder::Slot> m(kSlotCount);
+    m[kLeather] = {art::Satin(eng::Colors::White, art::Leather(21)), 1.5f};
+    m[kFabric] = {art::Matte(eng::Colors::White, art::Fabric(22)), 2};
+    m[kChrome] = {art::Chrome(eng::Colors::White)};
+    m[kWood] = {art::Satin(eng::Colors::White, art::Wood(23, 0)), 1.5f};
+    m[kPainted] = {art::Satin(eng::Colors::White, art::Plaster(24, 0.03f)), 1.5f};
+    m[kMirror] = {art::Mirror()};
+    m[kDark] = {art::Satin(eng::Colors::White)};
     return m;
   }();
   return shared;
@@ -40,9 +41,9 @@ const std::vector<eng::MaterialPtr>& Materials() {
 /// Builds one piece, part by part, each part in its slot's sub-mesh and painted its colour.
 class Piece {
  public:
-  /// A box with rounded edges; textured parts get their texture at a fixed scale in metres.
+  /// A box with rounded edges.
   void Box(Vec3 size, float radius, Vec3 at, Color color, Slot slot, Vec3 euler = {0, 0, 0}, int segments = 2) {
-    Add(art::RoundedBox(size, radius, segments), Place(at, euler), color, slot);
+    model.Box(size, at, color, slot, radius, euler, segments);
   }
   /// A round tube through the points.
   void Rod(const std::vector<Vec3>& path, float radius, Color color, Slot slot) {
@@ -54,16 +55,12 @@ class Piece {
     Add(art::Lathe(profile, sides), Place(at, euler), color, slot);
   }
   void Add(const eng::MeshPtr& part, const eng::Mat4& where, Color color, Slot slot) {
-    // Texture scale by slot: leather grain and weave fine, wood grain along the part.
-    if (slot == kLeather || slot == kFabric || slot == kWood || slot == kPainted) {
-      art::ProjectUv(*part, slot == kFabric ? 2.0f : 1.5f);
-    }
-    builder.Add(part, where, color, slot);
+    model.Add(part, where, color, slot);
   }
-  art::Model Done(const char* name) const { return art::MakeModel(builder, name, Materials()); }
+  art::Model Done(const char* name) const { return model.Build(name); }
 
  private:
-  art::MeshBuilder builder;
+  art::ModelBuilder model{Slots()};
 };
 
 /// A pair of x positions, left and right of the middle.

@@ -2,16 +2,16 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
 #include "kits/minimap/WaypointGraph.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GeneratedArt.h"
+#include "scenes/gameplay/SceneArt.h"
+#include "scenes/gameplay/TownLook.h"
 
 namespace scenes::gameplay {
 
@@ -25,73 +25,112 @@ constexpr float kCurb = 0.15f; // sidewalk height
 constexpr float kGround = 140;
 constexpr float kStreets[] = {-60, -20, 20, 60};  // street centre lines, in x and in z
 constexpr float kStreetHalfWidth = 5;
+/// Trees stand this far from a block's middle, between the walkers' line (13.5) and the kerb (15).
+constexpr float kTreeLine = 14.3f;
 
-const eng::Color kTints[] = {{0.95f, 0.85f, 0.7f}, {0.75f, 0.85f, 0.95f}, {0.9f, 0.7f, 0.65f},
-                             {0.8f, 0.9f, 0.75f},  {0.95f, 0.95f, 0.85f}, {0.8f, 0.75f, 0.9f}};
 constexpr eng::Color kSidewalkMap{0.62f, 0.62f, 0.6f, 1};
 constexpr eng::Color kBuildingMap{0.32f, 0.33f, 0.38f, 1};
 
-struct Footprint {
-  eng::Vec2 min, max;  // x, z relative to the block centre
-  float height;
-};
+const char* const kShopNames[] = {"CAFE",  "BAKERY", "BOOKS", "FLOWERS", "GROCER", "PHARMACY", "DELI",
+                                  "TAILOR", "MUSIC", "PIZZA", "TOYS",    "SHOES",  "NEWS",     "HARDWARE"};
 
-void AddBuilding(eng::World& world, eng::SceneObject* block, std::string name, const Footprint& f, eng::Color tint,
-                 TownParts& town) {
-  const eng::Vec2 size = f.max - f.min, mid = (f.min + f.max) * 0.5f;
-  const int columns = std::max(2, int(std::lround(size.x / 3))), floors = std::max(2, int(std::lround(f.height / 3.2f)));
-  BoxObject(world, std::move(name), block, {mid.x, kCurb + f.height / 2, mid.y}, {size.x, f.height, size.y},
-            LitTexture(art::Facade(columns, floors), tint), Body::Blocking);
-  const eng::Vec3 at = block->transform()->position();
-  town.mapBlocks.push_back({{at.x + f.min.x, at.z + f.min.y}, {at.x + f.max.x, at.z + f.max.y}, kBuildingMap});
+/// Where the game puts things on the sidewalks (its jobs, garbage, walkers' points, spawn points):
+/// no tree or bench stands within kClearance of them.
+const eng::Vec2 kKeepClear[] = {
+    {-8.5f, -14.3f}, {14.2f, -6},    {-10, -27.4f},   {-12.3f, -27.4f}, {-7.7f, -27.4f}, {-2, -26.3f},
+    {-13.4f, -13.6f}, {12.5f, -13.6f}, {0.8f, -13.3f},  {-1.2f, -13.9f},  {-7, -26.4f},    {8, -14},
+    {-13.8f, 3},     {13.8f, 6},     {3, -26.6f},     {-13.5f, -6},     {13.5f, -13.5f}, {6, -26.5f},
+    {-4.25f, -26},   {13.5f, -4},    {13.5f, 13.5f},  {-13.5f, 3},      {-13.5f, 13.5f}, {26.5f, -13.5f},
+    {26.5f, 3},      {-26.5f, -13.5f}, {-26.5f, 3},   {-6, 26.5f},      {7, 26.5f},      {13.5f, 6}};
+constexpr float kClearance = 2.2f;
+
+bool Clear(eng::Vec2 world) {
+  for (eng::Vec2 p : kKeepClear) {
+    if (glm::distance(p, world) < kClearance) return false;
+  }
+  return true;
 }
 
-/// Four buildings round a cross of alleys; the heights vary with the block's number.
-std::vector<Footprint> OrdinaryBlock(int number) {
+/// Four buildings round a cross of alleys; the heights vary with the block's number. Each looks onto
+/// the streets with its two outer faces, one of which may hold a shop.
+std::vector<town::BuildingSpec> OrdinaryBlock(int number) {
   const float inner = kBlock / 2 - kInset, alley = 1.5f;
-  std::vector<Footprint> out;
+  std::vector<town::BuildingSpec> out;
   for (int q = 0; q < 4; ++q) {
     const float sx = (q & 1) ? 1.0f : -1.0f, sz = (q & 2) ? 1.0f : -1.0f;
     const eng::Vec2 a{sx * alley, sz * alley}, b{sx * inner, sz * inner};
-    out.push_back({glm::min(a, b), glm::max(a, b), 6 + float((number * 7 + q * 5) % 5) * 2.6f});
+    town::BuildingSpec spec;
+    spec.min = glm::min(a, b);
+    spec.max = glm::max(a, b);
+    spec.height = 6 + float((number * 7 + q * 5) % 5) * 2.6f;
+    spec.street[sx < 0 ? 0 : 1] = true;
+    spec.street[sz < 0 ? 2 : 3] = true;
+    spec.seed = uint32_t(number * 4 + q + 1);
+    if ((number + q) % 4 != 3) {
+      spec.shopFace = ((number + q) % 2) ? (sx < 0 ? 0 : 1) : (sz < 0 ? 2 : 3);
+      spec.shopName = kShopNames[size_t(number * 4 + q) % std::size(kShopNames)];
+    }
+    out.push_back(spec);
   }
   return out;
 }
 
-/// Dashed centre lines along every street, left out at the crossings.
-eng::MeshPtr RoadMarkings() {
-  std::vector<eng::CombinePart> dashes;
-  auto dash = eng::MeshFactory::Box({2, 0.01f, 0.15f});
-  for (float street : kStreets) {
-    for (float along = -kGround / 2 + 2; along < kGround / 2 - 2; along += 4) {
-      bool crossing = false;
-      for (float other : kStreets) crossing = crossing || std::abs(along - other) < kStreetHalfWidth + 1;
-      if (crossing) continue;
-      const eng::Mat4 x = glm::translate(eng::Mat4(1), eng::Vec3(along, 0.005f, street));
-      const eng::Mat4 z = glm::translate(eng::Mat4(1), eng::Vec3(street, 0.005f, along)) *
-                          glm::rotate(eng::Mat4(1), glm::radians(90.0f), eng::Vec3(0, 1, 0));
-      dashes.push_back({dash, x});
-      dashes.push_back({dash, z});
-    }
-  }
-  return eng::MeshFactory::Combine(dashes, true);
+/// The middle block: the barber shop on its south side, two buildings behind it.
+std::vector<town::BuildingSpec> MiddleBlock() {
+  town::BuildingSpec west{{-12, 1}, {-1, 12}, 10, {true, false, false, true}, 3, "CAFE", 101};
+  town::BuildingSpec east{{1, 1}, {12, 12}, 7.5f, {false, true, false, true}, 1, "BOOKS", 102};
+  return {west, east};
 }
 
-void AddLamp(eng::World& world, eng::SceneObject* parent, std::string name, eng::Vec3 at,
-             const std::vector<eng::MaterialPtr>& materials, const eng::MeshPtr& mesh) {
-  auto* lamp = Child(world, std::move(name), parent, at);
-  AddMesh(lamp, mesh, materials[0]);
-  lamp->GetComponent<eng::MeshRenderer>()->materials = materials;
+void Building(eng::World& world, eng::SceneObject* block, std::string name, const town::BuildingSpec& b,
+              town::TownArt& art, TownParts& town) {
+  const eng::Vec2 size = b.max - b.min, mid = (b.min + b.max) * 0.5f;
+  BodyBox(world, std::move(name), block, {mid.x, kCurb + b.height / 2, mid.y}, {size.x, b.height, size.y}, Body::Blocking);
+  art.Building(b, kCurb);
+  const eng::Vec3 at = block->transform()->position();
+  town.mapBlocks.push_back({{at.x + b.min.x, at.z + b.min.y}, {at.x + b.max.x, at.z + b.max.y}, kBuildingMap});
+}
+
+/// A street light on a block's corner: its pole's body, drawn by the block.
+void Lamp(eng::World& world, eng::SceneObject* block, std::string name, eng::Vec3 at, town::TownArt& art) {
+  auto* lamp = Child(world, std::move(name), block, at);
   auto* pole = lamp->AddComponent<eng::BoxCollider>();
   pole->SetCenter({0, 2.1f, 0});
   pole->SetSize({0.2f, 4.2f, 0.2f});
+  art.Lamp(at, {at.x, at.z});
 }
 
-eng::MeshPtr LampMesh() {
-  return eng::MeshFactory::Combine(
-      {{eng::MeshFactory::Cylinder(0.07f, 4.2f, 8), glm::translate(eng::Mat4(1), eng::Vec3(0, 2.1f, 0))},
-       {eng::MeshFactory::Sphere(0.22f), glm::translate(eng::Mat4(1), eng::Vec3(0, 4.3f, 0))}},
-      false);
+/// Trees along the block's street sides, and benches under its shops' windows, clear of what the
+/// game puts on the sidewalks; trunks and benches are solid, and stay out of the navigation mesh.
+void StreetFurniture(eng::World& world, eng::SceneObject* block, const std::vector<town::BuildingSpec>& buildings,
+                     bool shopSide, town::TownArt& art) {
+  const eng::Vec3 centre = block->transform()->position();
+  auto world2 = [&](eng::Vec3 local) { return eng::Vec2(centre.x + local.x, centre.z + local.z); };
+  int trees = 0;
+  const eng::Vec2 sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (size_t s = 0; s < std::size(sides); ++s) {
+    // The middle block's south side is the shop's front: its own things stand there.
+    if (shopSide && s == 2) continue;
+    for (float along : {-8.0f, 8.0f}) {
+      const eng::Vec2 d = sides[s];
+      const eng::Vec3 at{d.x != 0 ? d.x * kTreeLine : along, kCurb, d.y != 0 ? d.y * kTreeLine : along};
+      if (!Clear(world2(at))) continue;
+      BodyBox(world, "Tree" + std::to_string(trees), block, at + eng::Vec3(0, 1.2f, 0), {0.35f, 2.4f, 0.35f}, Body::Solid);
+      art.Tree(at, uint32_t(trees * 31 + int(centre.x) * 7 + int(centre.z) * 13));
+      ++trees;
+    }
+  }
+  int benches = 0;
+  for (const town::BuildingSpec& b : buildings) {
+    if (b.shopFace < 0 || b.shopName.empty()) continue;
+    const town::FacePlace place = PlaceOnFace(b, b.shopFace, 0.3f, 0.45f, kCurb);
+    if (!Clear(world2(place.at))) continue;
+    const float yaw = glm::degrees(std::atan2(place.out.x, place.out.y));
+    auto* bench = BodyBox(world, "Bench" + std::to_string(benches++), block, place.at + eng::Vec3(0, 0.45f, 0),
+                          {1.75f, 0.9f, 0.5f}, Body::Solid);
+    bench->transform()->SetLocalEulerAngles({0, yaw, 0});
+    art.Bench(place.at, place.out);
+  }
 }
 
 /// Nodes at every crossing and halfway between, joined along the streets.
@@ -121,34 +160,33 @@ kit::WaypointGraph* StreetGraph(eng::World& world, eng::SceneObject* parent) {
 TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
   TownParts town;
   town.root = Child(world, "Town", environment);
-  BoxObject(world, "Ground", town.root, {0, -0.1f, 0}, {kGround, 0.2f, kGround}, Lit({0.24f, 0.24f, 0.26f}),
-            Body::Walkable);
-  AddMesh(Child(world, "RoadMarkings", town.root), RoadMarkings(), Lit({0.92f, 0.88f, 0.7f}));
+  BodyBox(world, "Ground", town.root, {0, -0.1f, 0}, {kGround, 0.2f, kGround}, Body::Walkable);
+  ModelObject(world, "Road", town.root, town::Road(kGround));
+  ModelObject(world, "RoadMarkings", town.root,
+              town::RoadMarkings(kStreets, int(std::size(kStreets)), kStreetHalfWidth, kGround));
 
-  const auto lampMesh = LampMesh();
-  const std::vector<eng::MaterialPtr> lampMaterials{Lit({0.25f, 0.27f, 0.3f}), Glowing({1, 0.9f, 0.65f})};
-  const auto sidewalk = Lit({0.68f, 0.67f, 0.64f});
   for (int i = -1; i <= 1; ++i) {
     for (int j = -1; j <= 1; ++j) {
       const int number = (i + 1) * 3 + (j + 1);
       const eng::Vec3 centre{kPitch * float(i), 0, kPitch * float(j)};
       auto* block = Child(world, "Block" + std::to_string(number), town.root, centre);
-      BoxObject(world, "Sidewalk", block, {0, kCurb / 2, 0}, {kBlock, kCurb, kBlock}, sidewalk, Body::Walkable);
+      town::TownArt art;
+      BodyBox(world, "Sidewalk", block, {0, kCurb / 2, 0}, {kBlock, kCurb, kBlock}, Body::Walkable);
+      art.Sidewalk(kBlock, kCurb);
       town.mapBlocks.push_back({{centre.x - kBlock / 2, centre.z - kBlock / 2},
                                 {centre.x + kBlock / 2, centre.z + kBlock / 2}, kSidewalkMap});
-      // The middle block holds the barber shop on its south side; two neighbours stand behind it.
-      const std::vector<Footprint> buildings =
-          (i == 0 && j == 0) ? std::vector<Footprint>{{{-12, 1}, {-1, 12}, 10}, {{1, 1}, {12, 12}, 7.5f}}
-                             : OrdinaryBlock(number);
+      const bool middle = i == 0 && j == 0;
+      const std::vector<town::BuildingSpec> buildings = middle ? MiddleBlock() : OrdinaryBlock(number);
       for (size_t b = 0; b < buildings.size(); ++b) {
-        AddBuilding(world, block, "Building" + std::to_string(b), buildings[b],
-                    kTints[(size_t(number) + b) % std::size(kTints)], town);
+        Building(world, block, "Building" + std::to_string(b), buildings[b], art, town);
       }
       const float corner = kBlock / 2 - 1.2f;
       for (int c = 0; c < 4; ++c) {
         const eng::Vec3 at{(c & 1) ? corner : -corner, kCurb, (c & 2) ? corner : -corner};
-        AddLamp(world, block, "StreetLamp" + std::to_string(c), at, lampMaterials, lampMesh);
+        Lamp(world, block, "StreetLamp" + std::to_string(c), at, art);
       }
+      StreetFurniture(world, block, buildings, middle, art);
+      ModelObject(world, "TownArt", block, art.Build("Block" + std::to_string(number)));
     }
   }
   BuildTownEdge(world, town.root, kGround);

@@ -4,24 +4,41 @@
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GeneratedArt.h"
+#include "scenes/gameplay/SceneArt.h"
+#include "scenes/gameplay/TownLook.h"
 
 namespace scenes::gameplay {
 
 void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize) {
-  // A row of tall blank facades reads as the town going on behind them, and is too high to jump.
+  // Walls too high to jump stand at the edge; in front of them a row of facades of varied heights
+  // reads as the town going on, on a strip of pavement along the road.
   constexpr float kHeight = 9;
   const float outer = groundSize / 2, thickness = outer - kTownEdge, middle = (kTownEdge + outer) / 2;
   auto* edge = Child(world, "TownEdge", town);
-  const auto look = LitTexture(art::Facade(int(groundSize / 4), 3), {0.7f, 0.68f, 0.66f});
   const struct {
     const char* name;
-    eng::Vec3 centre, size;
-  } walls[] = {{"North", {0, kHeight / 2, middle}, {groundSize, kHeight, thickness}},
-               {"South", {0, kHeight / 2, -middle}, {groundSize, kHeight, thickness}},
-               {"East", {middle, kHeight / 2, 0}, {thickness, kHeight, groundSize}},
-               {"West", {-middle, kHeight / 2, 0}, {thickness, kHeight, groundSize}}};
-  for (const auto& w : walls) BoxObject(world, std::string("Edge") + w.name, edge, w.centre, w.size, look, Body::Blocking);
+    eng::Vec3 centre, size, out;
+  } walls[] = {{"North", {0, kHeight / 2, middle}, {groundSize, kHeight, thickness}, {0, 0, -1}},
+               {"South", {0, kHeight / 2, -middle}, {groundSize, kHeight, thickness}, {0, 0, 1}},
+               {"East", {middle, kHeight / 2, 0}, {thickness, kHeight, groundSize}, {-1, 0, 0}},
+               {"West", {-middle, kHeight / 2, 0}, {thickness, kHeight, groundSize}, {1, 0, 0}}};
+  town::TownArt art;
+  uint32_t seed = 500;
+  for (const auto& w : walls) {
+    BodyBox(world, std::string("Edge") + w.name, edge, w.centre, w.size, Body::Blocking);
+    // Along the wall's inner face, left to right as seen from the town.
+    const eng::Vec3 right = glm::cross(w.out, eng::Vec3(0, 1, 0));
+    const eng::Vec3 face = eng::Vec3(-w.out.x, 0, -w.out.z) * kTownEdge;
+    float along = -outer;
+    while (along < outer - 1) {
+      const float width = std::min(outer - along, 9.0f + float(seed % 4) * 2);
+      const float height = 9.5f + float((seed * 7) % 5) * 1.6f;
+      art.Backdrop(face + right * along, w.out, width, height, seed++);
+      along += width;
+    }
+    art.Verge(face - right * outer, face + right * outer, kTownEdge - 65);
+  }
+  ModelObject(world, "EdgeArt", edge, art.Build("TownEdge"));
 }
 
 }  // namespace scenes::gameplay

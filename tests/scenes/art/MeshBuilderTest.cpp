@@ -75,4 +75,17 @@ TEST(ProjectUvTest, TexturesKeepOneScaleAndReadLeftToRightOnEveryFace) {
   }
 }
 
+TEST(ProjectUvTest, PartsSideBySideContinueTheirTexture) {
+  // Two boxes making one wall: where they meet, the texture runs on as over one box.
+  MeshBuilder b;
+  const auto box = eng::MeshFactory::Box({1, 2, 0.2f});
+  b.AddProjected(*box, Place({0.5f, 1, 0}), eng::Colors::White, 0, 2).AddProjected(*box, Place({1.5f, 1, 0}), eng::Colors::White, 0, 2);
+  const eng::MeshPtr m = b.Build("Wall");
+  for (size_t i = 0; i < m->vertices.size(); ++i) {
+    if (m->normals[i].z > -0.99f) continue;  // the front, facing -z
+    EXPECT_NEAR(m->uv[i].x, m->vertices[i].x * 2, 1e-5f);
+    EXPECT_NEAR(m->uv[i].y, m->vertices[i].y * 2, 1e-5f);
+  }
+}
+
 }  // namespace

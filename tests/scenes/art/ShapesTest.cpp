@@ -195,6 +195,13 @@ TEST(LetteringTest, LettersFillTheirBoxFaceTheFrontAndUnknownCharactersAreSpaces
     EXPECT_NEAR(hi.z, 0.02f, 1e-5f);
     EXPECT_EQ(arttest::FacesAgainstNormals(*m), 0);
   }
+  // Flat letters: one layer in z = 0, every face towards -z.
+  const eng::MeshPtr flat = Lettering("BARBER & SON", 0.5f, 0.08f, 0);
+  EXPECT_EQ(arttest::FacesAgainstNormals(*flat), 0);
+  for (size_t i = 0; i < flat->vertices.size(); ++i) {
+    EXPECT_EQ(flat->vertices[i].z, 0);
+    EXPECT_NEAR(flat->normals[i].z, -1, 1e-5f);
+  }
   EXPECT_EQ(LetteringWidth("abc", 1, 0.1f), LetteringWidth("ABC", 1, 0.1f));
   EXPECT_EQ(LetteringWidth("", 1, 0.1f), 0);
 }
