@@ -42,12 +42,12 @@ const std::vector<art::ModelBuilder::Slot>& Slots() {
 class Piece {
  public:
   /// A box with rounded edges.
-  void Box(Vec3 size, float radius, Vec3 at, Color color, Slot slot, Vec3 euler = {0, 0, 0}, int segments = 2) {
+  void Box(Vec3 size, float radius, Vec3 at, Color color, Slot slot, Vec3 euler = {0, 0, 0}, int segments = 1) {
     model.Box(size, at, color, slot, radius, euler, segments);
   }
   /// A round tube through the points.
   void Rod(const std::vector<Vec3>& path, float radius, Color color, Slot slot) {
-    Add(art::Tube(path, {radius}, 10), eng::Mat4(1), color, slot);
+    Add(art::Tube(path, {radius}, 8), eng::Mat4(1), color, slot);
   }
   /// A lathe standing at `at` (its profile's y = 0 on at).
   void Turned(const std::vector<art::ProfilePoint>& profile, int sides, Vec3 at, Color color, Slot slot,
@@ -98,14 +98,14 @@ art::Model Chair(const ChairStyle& s) {
   p.Box({0.09f, 0.02f, 0.06f}, 0.008f, {0.26f, 0.065f, 0.19f}, rubber, kDark, {0, -35, 0});
   // Seat plate and cushion.
   p.Box({0.5f, 0.03f, 0.5f}, 0.01f, {0, 0.335f, 0}, s.metal, kChrome);
-  p.Box({0.56f, kSeatTop - 0.35f, 0.56f}, 0.045f, {0, (kSeatTop + 0.35f) / 2, 0.01f}, s.leather, kLeather, {0, 0, 0}, 3);
+  p.Box({0.56f, kSeatTop - 0.35f, 0.56f}, 0.045f, {0, (kSeatTop + 0.35f) / 2, 0.01f}, s.leather, kLeather, {0, 0, 0}, 2);
   // Back, leaning back, on a metal shell.
   const Vec3 tilt{-8, 0, 0};
-  p.Box({0.52f, 0.62f, 0.11f}, 0.045f, {0, 0.78f, -0.27f}, s.leather, kLeather, tilt, 3);
+  p.Box({0.52f, 0.62f, 0.11f}, 0.045f, {0, 0.78f, -0.27f}, s.leather, kLeather, tilt, 2);
   p.Box({0.46f, 0.58f, 0.03f}, 0.012f, {0, 0.77f, -0.34f}, s.metal, kChrome, tilt);
   // Headrest on its stem, behind the seated head.
   p.Rod({{0, 1.0f, -0.37f}, {0, 1.14f, -0.34f}, {0, 1.25f, -0.3f}}, 0.014f, s.metal, kChrome);
-  p.Box({s.modern ? 0.32f : 0.28f, 0.13f, 0.09f}, 0.04f, {0, 1.26f, -0.26f}, s.leather, kLeather, {-5, 0, 0}, 3);
+  p.Box({s.modern ? 0.32f : 0.28f, 0.13f, 0.09f}, 0.04f, {0, 1.26f, -0.26f}, s.leather, kLeather, {-5, 0, 0}, 2);
   // Armrests on two posts a side.
   for (float side : kSides) {
     const float x = side * 0.32f;
@@ -194,12 +194,12 @@ art::Model Couch(const CouchStyle& s) {
   const float length = kCouchSeatWidth * float(s.seats) + 0.2f;
   const Color frame = art::Shade(s.cover, 0.85f);
   p.Box({length - 0.04f, 0.22f, 0.6f}, 0.04f, {0, 0.2f, -0.05f}, frame, s.slot);
-  p.Box({length, 0.52f, 0.16f}, 0.06f, {0, 0.55f, -0.28f}, frame, s.slot, {0, 0, 0}, 3);
+  p.Box({length, 0.52f, 0.16f}, 0.06f, {0, 0.55f, -0.28f}, frame, s.slot, {0, 0, 0}, 2);
   for (int i = 0; i < s.seats; ++i) {
     const float x = (float(i) - float(s.seats - 1) / 2) * kCouchSeatWidth;
     p.Box({kCouchSeatWidth - 0.02f, kSeatTop - 0.3f, 0.54f}, 0.05f, {x, (kSeatTop + 0.3f) / 2, 0.0f}, s.cover, s.slot,
-          {0, 0, 0}, 3);
-    p.Box({kCouchSeatWidth - 0.06f, 0.36f, 0.13f}, 0.06f, {x, 0.64f, -0.17f}, s.cover, s.slot, {-10, 0, 0}, 3);
+          {0, 0, 0}, 2);
+    p.Box({kCouchSeatWidth - 0.06f, 0.36f, 0.13f}, 0.06f, {x, 0.64f, -0.17f}, s.cover, s.slot, {-10, 0, 0}, 2);
     if (s.slot == kLeather) {
       // Buttoned back cushions.
       for (int b = 0; b < 6; ++b) {
@@ -209,7 +209,7 @@ art::Model Couch(const CouchStyle& s) {
     }
   }
   for (float side : kSides) {
-    p.Box({0.17f, 0.36f, 0.62f}, 0.075f, {side * (length / 2 - 0.085f), 0.48f, -0.05f}, s.cover, s.slot, {0, 0, 0}, 3);
+    p.Box({0.17f, 0.36f, 0.62f}, 0.075f, {side * (length / 2 - 0.085f), 0.48f, -0.05f}, s.cover, s.slot, {0, 0, 0}, 2);
     for (float z : {-0.31f, 0.2f}) {
       p.Turned({{0, 0}, {0.022f, 0}, {0.03f, 0.09f}, {0, 0.09f}}, 8, {side * (length / 2 - 0.1f), 0, z}, palette::kWalnut,
                kWood);

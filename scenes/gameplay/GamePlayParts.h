@@ -37,8 +37,9 @@ struct TownParts {
   std::vector<kit::MapBlock> mapBlocks;
 };
 TownParts BuildTown(eng::World& world, eng::SceneObject* environment);
-/// The walls round the town at kTownEdge, under the town's root.
-void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize);
+/// The walls round the town at kTownEdge, under the town's root, and the pavement from them to the
+/// road's edge (roadEdge from the middle).
+void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize, float roadEdge);
 
 /// The barber shop: rooms, door, barber area, placement points, extension parts,
 /// wallpaper walls, the computer desk, and the points outside it.

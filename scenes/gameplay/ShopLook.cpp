@@ -21,7 +21,7 @@ using eng::Color;
 using eng::Vec3;
 namespace palette = art::palette;
 
-enum Slot { kPlaster, kBrick, kPaint, kWood, kTiles, kPlanks, kFabric, kGold, kChrome, kGlass, kGlow, kScreen, kCount };
+enum Slot { kPlaster, kBrick, kPaint, kWood, kTiles, kPlanks, kFabric, kGold, kChrome, kGlass, kGlow, kScreen, kDecal, kCount };
 
 /// The shop front's woodwork, deep green, and its cream trim; gold for the lettering.
 constexpr Color kWoodwork = art::Shade(palette::kTealPlaster, 0.5f);
@@ -51,6 +51,8 @@ const std::vector<art::ModelBuilder::Slot>& Slots() {
     s[kGlass] = {art::Glass()};
     s[kGlow] = {art::Emissive(palette::kSun, 1.1f)};
     s[kScreen] = {art::Screen(StoreScreen())};
+    // Paint on a board: flat letters lying on its face.
+    s[kDecal] = {art::AsDecal(art::Satin())};
     return s;
   }();
   return shared;
@@ -95,9 +97,8 @@ eng::TexturePtr StoreScreen() {
 void Window(art::ModelBuilder& b, float x0, float x1) {
   const float zOut = kFront - kHalfWall;
   b.Span({x0, kSill, kFront - 0.005f}, {x1, kWindowTop, kFront + 0.005f}, eng::Colors::White, kGlass);
-  b.Span({x0 - 0.04f, kSill - 0.03f, zOut - 0.09f}, {x1 + 0.04f, kSill + 0.04f, zOut + 0.02f}, kCream, kPaint, 0.01f);
-  b.Span({x0, kSill - 0.02f, kFront + kHalfWall}, {x1, kSill + 0.03f, kFront + kHalfWall + 0.07f}, palette::kWalnut,
-         kWood, 0.01f);
+  b.Span({x0 - 0.04f, kSill - 0.03f, zOut - 0.09f}, {x1 + 0.04f, kSill + 0.04f, zOut + 0.02f}, kCream, kPaint);
+  b.Span({x0, kSill - 0.02f, kFront + kHalfWall}, {x1, kSill + 0.03f, kFront + kHalfWall + 0.07f}, palette::kWalnut, kWood);
   const float bar = 0.07f;
   b.Span({x0, kWindowTop - bar, zOut - 0.04f}, {x1, kWindowTop, kFront}, kWoodwork, kPaint);
   b.Span({x0, kWindowTop - 0.62f, zOut - 0.03f}, {x1, kWindowTop - 0.62f + 0.05f, kFront}, kWoodwork, kPaint);
@@ -113,15 +114,15 @@ void Window(art::ModelBuilder& b, float x0, float x1) {
 /// A cream pilaster at x on the shop front, with its plinth and capital.
 void Pilaster(art::ModelBuilder& b, float x) {
   const float z0 = kFront - kHalfWall - 0.08f, z1 = kFront - kHalfWall;
-  b.Span({x - 0.13f, kFloor, z0}, {x + 0.13f, kWindowTop + 0.1f, z1}, kCream, kPaint, 0.015f);
-  b.Span({x - 0.15f, kFloor, z0 - 0.03f}, {x + 0.15f, kFloor + 0.3f, z1}, art::Shade(kCream, 0.85f), kPaint, 0.015f);
-  b.Span({x - 0.16f, kWindowTop + 0.1f, z0 - 0.04f}, {x + 0.16f, kWindowTop + 0.2f, z1}, kCream, kPaint, 0.015f);
+  b.Span({x - 0.13f, kFloor, z0}, {x + 0.13f, kWindowTop + 0.1f, z1}, kCream, kPaint);
+  b.Span({x - 0.15f, kFloor, z0 - 0.03f}, {x + 0.15f, kFloor + 0.3f, z1}, art::Shade(kCream, 0.85f), kPaint);
+  b.Span({x - 0.16f, kWindowTop + 0.1f, z0 - 0.04f}, {x + 0.16f, kWindowTop + 0.2f, z1}, kCream, kPaint);
 }
 
 /// The sign board over x0..x1 with its gold frame and the lettering in one or two lines.
 void Sign(art::ModelBuilder& b, float x0, float x1, const char* name, float nameHeight, const char* line) {
   const float y0 = kWindowTop + 0.18f, y1 = kTop - 0.12f, z = kFront - kHalfWall;
-  b.Span({x0, y0, z - 0.07f}, {x1, y1, z}, kWoodwork, kPaint, 0.015f);
+  b.Span({x0, y0, z - 0.07f}, {x1, y1, z}, kWoodwork, kPaint);
   const float t = 0.035f, zf = z - 0.09f;
   b.Span({x0, y0, zf}, {x1, y0 + t, z - 0.07f}, palette::kCoinGold, kGold);
   b.Span({x0, y1 - t, zf}, {x1, y1, z - 0.07f}, palette::kCoinGold, kGold);
@@ -132,7 +133,7 @@ void Sign(art::ModelBuilder& b, float x0, float x1, const char* name, float name
   b.Add(art::Lettering(name, nameHeight, nameHeight * 0.17f, depth), Place({middle, nameY, z - 0.07f - depth / 2}),
         palette::kCoinGold, kGold);
   if (line) {
-    b.Add(art::Lettering(line, 0.17f, 0.032f, depth), Place({middle, y0 + 0.16f, z - 0.07f - depth / 2}), kCream, kGold);
+    b.Add(art::Lettering(line, 0.17f, 0.032f, 0), Place({middle, y0 + 0.16f, z - 0.0705f}), kCream, kDecal);
   }
 }
 
@@ -171,7 +172,7 @@ void Wainscot(art::ModelBuilder& b, Vec3 a, Vec3 end, Vec3 facing, float height)
   auto slab = [&](float from, float to, float y0, float y1, float out0, float out1, Color c) {
     const Vec3 p0 = a + along * from + facing * out0 + Vec3(0, y0, 0);
     const Vec3 p1 = a + along * to + facing * out1 + Vec3(0, y1, 0);
-    b.Span(glm::min(p0, p1), glm::max(p0, p1), c, kWood, 0.004f);
+    b.Span(glm::min(p0, p1), glm::max(p0, p1), c, kWood);
   };
   const Color wood = palette::kWalnut, dark = art::Shade(palette::kWalnut, 0.8f);
   slab(0, length, 0, height, 0, 0.025f, wood);
@@ -194,7 +195,7 @@ art::Model Shell() {
         Place({(kWest + kPartition) / 2, F, (kFront - kHalfWall + kBack) / 2}), eng::Colors::White, kTiles);
   b.Add(eng::MeshFactory::Plane({kEast - kPartition, kBack - kFront}), Place({(kPartition + kEast) / 2, F, (kFront + kBack) / 2}),
         palette::kOak, kPlanks);
-  b.Span({-5.3f, F, zIn + 0.02f}, {-3.2f, F + 0.015f, zIn + 0.8f}, art::Shade(palette::kLeatherRed, 0.7f), kFabric, 0.005f);
+  b.Span({-5.3f, F, zIn + 0.02f}, {-3.2f, F + 0.015f, zIn + 0.8f}, art::Shade(palette::kLeatherRed, 0.7f), kFabric);
 
   // Walls: plaster inside, brick outside at the back and the sides, up to the parapet.
   const float parapet = kTop + 0.55f;
@@ -228,7 +229,7 @@ art::Model Shell() {
                               {kPartition + kHalfWall, kDoor[0]}};
   for (const auto& w : windows) {
     b.Span({w[0], F, zOut}, {w[1], kSill, zIn}, kWoodwork, kPaint);
-    b.Span({w[0] + 0.15f, F + 0.2f, zOut - 0.02f}, {w[1] - 0.15f, kSill - 0.15f, zOut}, art::Shade(kWoodwork, 1.25f), kPaint, 0.01f);
+    b.Span({w[0] + 0.15f, F + 0.2f, zOut - 0.02f}, {w[1] - 0.15f, kSill - 0.15f, zOut}, art::Shade(kWoodwork, 1.25f), kPaint);
     b.Span({w[0], kWindowTop, zOut}, {w[1], kTop, zIn}, palette::kPlaster, kPlaster);
     Window(b, w[0] + 0.13f, w[1] - 0.13f);
   }
@@ -238,9 +239,9 @@ art::Model Shell() {
   b.Span({kDoor[1], F, zOut - 0.02f}, {kEast + kHalfWall + 0.02f, kTop, zOut}, eng::Colors::White, kBrick);
   // Frames round the entrance and the door.
   for (const auto& [x0, x1, top] : {std::tuple{kEntrance[0], kEntrance[1], kEntranceTop}, std::tuple{kDoor[0], kDoor[1], kDoorTop}}) {
-    b.Span({x0 - 0.12f, F, zOut - 0.06f}, {x0, top, zIn + 0.02f}, kCream, kPaint, 0.01f);
-    b.Span({x1, F, zOut - 0.06f}, {x1 + 0.12f, top, zIn + 0.02f}, kCream, kPaint, 0.01f);
-    b.Span({x0 - 0.12f, top, zOut - 0.06f}, {x1 + 0.12f, top + 0.14f, zIn + 0.02f}, kCream, kPaint, 0.01f);
+    b.Span({x0 - 0.12f, F, zOut - 0.06f}, {x0, top, zIn + 0.02f}, kCream, kPaint);
+    b.Span({x1, F, zOut - 0.06f}, {x1 + 0.12f, top, zIn + 0.02f}, kCream, kPaint);
+    b.Span({x0 - 0.12f, top, zOut - 0.06f}, {x1 + 0.12f, top + 0.14f, zIn + 0.02f}, kCream, kPaint);
   }
   for (float x : {kWest - kHalfWall + 0.03f, kEntrance[0] - 0.25f, kEntrance[1] + 0.25f, kPartition + kHalfWall, kDoor[1] + 0.25f,
                   kEast + kHalfWall - 0.03f}) {
@@ -250,8 +251,8 @@ art::Model Shell() {
   Sign(b, kPartition + 0.25f, kEast - 0.15f, "HAIR & BEARD", 0.3f, nullptr);
   Awning(b, kWest + 0.1f, kPartition - 0.1f);
   // Cornice and parapet over the front.
-  b.Span({kWest - kHalfWall - 0.15f, kTop - 0.05f, zOut - 0.2f}, {kEast + kHalfWall + 0.15f, kTop + 0.1f, zOut}, kCream, kPaint, 0.02f);
-  b.Span({kWest - kHalfWall - 0.1f, kTop + 0.1f, zOut - 0.12f}, {kEast + kHalfWall + 0.1f, kTop + 0.18f, zOut}, kCream, kPaint, 0.015f);
+  b.Span({kWest - kHalfWall - 0.15f, kTop - 0.05f, zOut - 0.2f}, {kEast + kHalfWall + 0.15f, kTop + 0.1f, zOut}, kCream, kPaint);
+  b.Span({kWest - kHalfWall - 0.1f, kTop + 0.1f, zOut - 0.12f}, {kEast + kHalfWall + 0.1f, kTop + 0.18f, zOut}, kCream, kPaint);
   b.Span({kWest - kHalfWall - 0.02f, kTop + 0.18f, zOut - 0.04f}, {kEast + kHalfWall + 0.02f, parapet, zIn}, eng::Colors::White, kBrick);
   b.Span({kWest - kHalfWall - 0.07f, parapet, zOut - 0.09f}, {kEast + kHalfWall + 0.07f, parapet + 0.08f, zIn + 0.05f}, kCream, kPaint,
          0.01f);
@@ -273,12 +274,12 @@ art::Model Shell() {
 
   // A chalk board of services on the partition by the mirrors.
   const float boardX = kPartition - kHalfWall - 0.035f;
-  b.Box({0.04f, 1.0f, 1.3f}, {boardX, F + 1.85f, -3.55f}, palette::kWalnut, kWood, 0.01f);
+  b.Box({0.04f, 1.0f, 1.3f}, {boardX, F + 1.85f, -3.55f}, palette::kWalnut, kWood);
   b.Box({0.02f, 0.88f, 1.18f}, {boardX - 0.02f, F + 1.85f, -3.55f}, art::Shade(palette::kLeatherBlack, 1.2f), kPaint);
   const char* lines[] = {"HAIRCUT", "BEARD", "SHAVE"};
   for (int i = 0; i < 3; ++i) {
-    b.Add(art::Lettering(lines[i], 0.11f, 0.018f, 0.006f), Place({boardX - 0.034f, F + 2.12f - 0.24f * float(i), -3.55f}, {0, 90, 0}),
-          kCream, kPaint);
+    b.Add(art::Lettering(lines[i], 0.11f, 0.018f, 0), Place({boardX - 0.03f, F + 2.12f - 0.24f * float(i), -3.55f}, {0, 90, 0}),
+          kCream, kDecal);
   }
   return b.Build("ShopShell");
 }
@@ -287,7 +288,7 @@ art::Model PoleCase() {
   art::ModelBuilder b = Builder();
   const float half = 0.6f;
   for (float y : {-half - 0.06f, half + 0.06f}) {
-    b.Box({0.05f, 0.05f, 0.3f}, {0, y, 0.16f}, palette::kChrome, kChrome, 0.01f);
+    b.Box({0.05f, 0.05f, 0.3f}, {0, y, 0.16f}, palette::kChrome, kChrome);
   }
   b.Add(art::Lathe({{0, 0}, {0.13f, 0}, {0.13f, 0.03f}, {0.1f, 0.09f}, {0.05f, 0.13f}, {0, 0.14f}}, 16), Place({0, half, 0}),
         palette::kChrome, kChrome);
@@ -322,17 +323,17 @@ art::Model Pendant() {
 art::Model Desk() {
   art::ModelBuilder b = Builder();
   const Color body = palette::kWalnut, front = art::Shade(palette::kWalnut, 1.15f), dark = art::Hex(0x2A2D33);
-  b.Span({-0.8f, 0.72f, -0.4f}, {0.8f, 0.76f, 0.4f}, palette::kOak, kWood, 0.012f);
-  b.Span({-0.78f, 0.02f, -0.38f}, {-0.3f, 0.72f, 0.38f}, body, kWood, 0.01f);
-  b.Span({0.72f, 0.02f, -0.38f}, {0.78f, 0.72f, 0.38f}, body, kWood, 0.008f);
-  b.Span({-0.3f, 0.3f, -0.38f}, {0.72f, 0.72f, -0.35f}, body, kWood, 0.006f);
+  b.Span({-0.8f, 0.72f, -0.4f}, {0.8f, 0.76f, 0.4f}, palette::kOak, kWood);
+  b.Span({-0.78f, 0.02f, -0.38f}, {-0.3f, 0.72f, 0.38f}, body, kWood);
+  b.Span({0.72f, 0.02f, -0.38f}, {0.78f, 0.72f, 0.38f}, body, kWood);
+  b.Span({-0.3f, 0.3f, -0.38f}, {0.72f, 0.72f, -0.35f}, body, kWood);
   for (int i = 0; i < 3; ++i) {
     const float y0 = 0.05f + 0.22f * float(i);
-    b.Span({-0.76f, y0, 0.38f}, {-0.32f, y0 + 0.2f, 0.4f}, front, kWood, 0.006f);
-    b.Box({0.14f, 0.015f, 0.02f}, {-0.54f, y0 + 0.15f, 0.41f}, palette::kChrome, kChrome, 0.005f);
+    b.Span({-0.76f, y0, 0.38f}, {-0.32f, y0 + 0.2f, 0.4f}, front, kWood);
+    b.Box({0.14f, 0.015f, 0.02f}, {-0.54f, y0 + 0.15f, 0.41f}, palette::kChrome, kChrome);
   }
   // Keyboard, mouse and a pile of coins.
-  b.Span({-0.25f, 0.76f, 0.02f}, {0.25f, 0.778f, 0.19f}, dark, kPaint, 0.005f);
+  b.Span({-0.25f, 0.76f, 0.02f}, {0.25f, 0.778f, 0.19f}, dark, kPaint);
   b.Span({-0.23f, 0.778f, 0.04f}, {0.23f, 0.782f, 0.17f}, art::Shade(dark, 1.6f), kPaint);
   b.Box({0.06f, 0.025f, 0.1f}, {0.38f, 0.772f, 0.1f}, dark, kPaint, 0.012f, {0, 0, 0}, 2);
   for (int i = 0; i < 4; ++i) {
@@ -345,9 +346,9 @@ art::Model Desk() {
 art::Model Monitor() {
   art::ModelBuilder b = Builder();
   const Color dark = art::Hex(0x2A2D33);
-  b.Span({-0.13f, 0, -0.1f}, {0.13f, 0.015f, 0.08f}, dark, kPaint, 0.005f);
-  b.Span({-0.03f, 0.015f, -0.04f}, {0.03f, 0.2f, 0}, dark, kPaint, 0.008f);
-  b.Span({-0.43f, 0.1f, -0.04f}, {0.43f, 0.58f, 0.01f}, dark, kPaint, 0.012f);
+  b.Span({-0.13f, 0, -0.1f}, {0.13f, 0.015f, 0.08f}, dark, kPaint);
+  b.Span({-0.03f, 0.015f, -0.04f}, {0.03f, 0.2f, 0}, dark, kPaint);
+  b.Span({-0.43f, 0.1f, -0.04f}, {0.43f, 0.58f, 0.01f}, dark, kPaint);
   b.Add(eng::MeshFactory::Quad({0.8f, 0.43f}), Place({0, 0.34f, 0.0115f}, {0, 180, 0}), eng::Colors::White, kScreen);
   return b.Build("Monitor");
 }
@@ -356,11 +357,11 @@ art::Model DoorLeaf(Vec3 size) {
   art::ModelBuilder b = Builder();
   const Vec3 h = size * 0.5f;
   const float stile = 0.12f, glassBottom = -0.05f;
-  b.Span({-h.x, -h.y, -h.z}, {-h.x + stile, h.y, h.z}, kWoodwork, kPaint, 0.01f);
-  b.Span({h.x - stile, -h.y, -h.z}, {h.x, h.y, h.z}, kWoodwork, kPaint, 0.01f);
-  b.Span({-h.x + stile, -h.y, -h.z}, {h.x - stile, -h.y + 0.3f, h.z}, kWoodwork, kPaint, 0.01f);
-  b.Span({-h.x + stile, glassBottom - 0.14f, -h.z}, {h.x - stile, glassBottom, h.z}, kWoodwork, kPaint, 0.01f);
-  b.Span({-h.x + stile, h.y - 0.12f, -h.z}, {h.x - stile, h.y, h.z}, kWoodwork, kPaint, 0.01f);
+  b.Span({-h.x, -h.y, -h.z}, {-h.x + stile, h.y, h.z}, kWoodwork, kPaint);
+  b.Span({h.x - stile, -h.y, -h.z}, {h.x, h.y, h.z}, kWoodwork, kPaint);
+  b.Span({-h.x + stile, -h.y, -h.z}, {h.x - stile, -h.y + 0.3f, h.z}, kWoodwork, kPaint);
+  b.Span({-h.x + stile, glassBottom - 0.14f, -h.z}, {h.x - stile, glassBottom, h.z}, kWoodwork, kPaint);
+  b.Span({-h.x + stile, h.y - 0.12f, -h.z}, {h.x - stile, h.y, h.z}, kWoodwork, kPaint);
   b.Span({-h.x + stile, -h.y + 0.3f, -h.z * 0.5f}, {h.x - stile, glassBottom - 0.14f, h.z * 0.5f}, art::Shade(kWoodwork, 1.2f),
          kPaint);
   b.Span({-h.x + stile, glassBottom, -0.005f}, {h.x - stile, h.y - 0.12f, 0.005f}, eng::Colors::White, kGlass);
@@ -376,9 +377,9 @@ art::Model DoorLeaf(Vec3 size) {
           eng::Mat4(1), palette::kChrome, kChrome);
   }
   const Vec3 sign{0, 0.45f, 0.03f};
-  b.Box({0.5f, 0.2f, 0.015f}, sign, palette::kAlertRed, kPaint, 0.01f);
-  b.Add(art::Lettering("CLOSED", 0.09f, 0.016f, 0.006f), Place(sign + Vec3(0, 0, -0.011f)), kCream, kPaint);
-  b.Add(art::Lettering("CLOSED", 0.09f, 0.016f, 0.006f), Place(sign + Vec3(0, 0, 0.011f), {0, 180, 0}), kCream, kPaint);
+  b.Box({0.5f, 0.2f, 0.015f}, sign, palette::kAlertRed, kPaint);
+  b.Add(art::Lettering("CLOSED", 0.09f, 0.016f, 0), Place(sign + Vec3(0, 0, -0.0075f)), kCream, kDecal);
+  b.Add(art::Lettering("CLOSED", 0.09f, 0.016f, 0), Place(sign + Vec3(0, 0, 0.0075f), {0, 180, 0}), kCream, kDecal);
   b.Add(art::Tube({{-0.2f, 0.55f, 0.03f}, {0, 0.68f, 0.03f}, {0.2f, 0.55f, 0.03f}}, {0.004f}, 5, false), eng::Mat4(1), kIron, kPaint);
   return b.Build("DoorLeaf");
 }
@@ -390,25 +391,25 @@ art::Model ClosedExtension() {
   b.Span({x - 0.04f, F, -8}, {x + 0.04f, F + 2.8f, -5}, ply, kPlanks);
   for (float side : {-1.0f, 1.0f}) {
     const float face = x + side * 0.06f;
-    b.Box({0.04f, 3.5f, 0.1f}, {face, F + 1.4f, -6.5f}, lumber, kWood, 0.005f, {side * 40.0f, 0, 0});
-    b.Box({0.04f, 0.09f, 3.0f}, {face, F + 0.2f, -6.5f}, lumber, kWood, 0.005f);
+    b.Box({0.04f, 3.5f, 0.1f}, {face, F + 1.4f, -6.5f}, lumber, kWood, 0, {side * 40.0f, 0, 0});
+    b.Box({0.04f, 0.09f, 3.0f}, {face, F + 0.2f, -6.5f}, lumber, kWood);
   }
   const Vec3 sign{x - 0.11f, F + 1.6f, -6.5f};
-  b.Box({0.02f, 0.6f, 1.6f}, sign, palette::kCoinGold, kPaint, 0.01f);
-  b.Add(art::Lettering("OPENING", 0.17f, 0.032f, 0.008f), Place(sign + Vec3(-0.014f, 0.12f, 0), {0, 90, 0}),
-        palette::kLeatherBlack, kPaint);
-  b.Add(art::Lettering("SOON", 0.17f, 0.032f, 0.008f), Place(sign + Vec3(-0.014f, -0.13f, 0), {0, 90, 0}),
-        palette::kLeatherBlack, kPaint);
+  b.Box({0.02f, 0.6f, 1.6f}, sign, palette::kCoinGold, kPaint);
+  b.Add(art::Lettering("OPENING", 0.17f, 0.032f, 0), Place(sign + Vec3(-0.01f, 0.12f, 0), {0, 90, 0}),
+        palette::kLeatherBlack, kDecal);
+  b.Add(art::Lettering("SOON", 0.17f, 0.032f, 0), Place(sign + Vec3(-0.01f, -0.13f, 0), {0, 90, 0}),
+        palette::kLeatherBlack, kDecal);
   // Boards nailed over the extension's window, outside.
   const float z = kFront - kHalfWall - 0.12f, x0 = kPartition + kHalfWall + 0.1f, x1 = kDoor[0] - 0.1f;
   for (int i = 0; i < 5; ++i) {
     const float y = kSill + 0.15f + 0.38f * float(i);
-    b.Box({x1 - x0, 0.26f, 0.025f}, {(x0 + x1) / 2, y, z}, art::Shade(ply, 1 - 0.05f * float(i % 2)), kPlanks, 0.004f,
+    b.Box({x1 - x0, 0.26f, 0.025f}, {(x0 + x1) / 2, y, z}, art::Shade(ply, 1 - 0.05f * float(i % 2)), kPlanks, 0,
           {0, 0, (i % 2 ? 1.5f : -1.0f)});
   }
   const float slant = glm::degrees(std::atan2(kWindowTop - kSill, x1 - x0));
   b.Box({std::hypot(x1 - x0, kWindowTop - kSill), 0.2f, 0.025f}, {(x0 + x1) / 2, (kSill + kWindowTop) / 2, z - 0.025f}, lumber,
-        kWood, 0.004f, {0, 0, slant});
+        kWood, 0, {0, 0, slant});
   return b.Build("ClosedExtension");
 }
 
@@ -416,29 +417,29 @@ art::Model OpenExtension() {
   art::ModelBuilder b = Builder();
   const float F = kFloor;
   // A rug with a border and a round medallion, in the middle of the extension.
-  b.Span({4, F, -9}, {7, F + 0.008f, -5}, art::Shade(palette::kLeatherRed, 0.85f), kFabric, 0.004f);
-  b.Span({4.18f, F, -8.82f}, {6.82f, F + 0.012f, -5.18f}, palette::kSand, kFabric, 0.004f);
+  b.Span({4, F, -9}, {7, F + 0.008f, -5}, art::Shade(palette::kLeatherRed, 0.85f), kFabric);
+  b.Span({4.18f, F, -8.82f}, {6.82f, F + 0.012f, -5.18f}, palette::kSand, kFabric);
   b.Add(art::Extrude(art::Circle(0.7f, 24), 0.01f), Place({5.5f, F + 0.012f, -7}, {90, 0, 0}), palette::kBarberBlue, kFabric);
   // A shelf of products and towels against the east wall.
   const float x0 = kEast - 0.6f, x1 = kEast - kHalfWall, z0 = -8.5f, z1 = -5.5f;
-  b.Span({x0, F, z0}, {x1, F + 2, z0 + 0.04f}, palette::kWalnut, kWood, 0.005f);
-  b.Span({x0, F, z1 - 0.04f}, {x1, F + 2, z1}, palette::kWalnut, kWood, 0.005f);
+  b.Span({x0, F, z0}, {x1, F + 2, z0 + 0.04f}, palette::kWalnut, kWood);
+  b.Span({x0, F, z1 - 0.04f}, {x1, F + 2, z1}, palette::kWalnut, kWood);
   b.Span({x1 - 0.03f, F, z0}, {x1, F + 2, z1}, art::Shade(palette::kWalnut, 0.8f), kWood);
   const Color products[] = {palette::kBarberBlue, palette::kWarningAmber, palette::kTrim, palette::kSignalGreen, palette::kLeatherRed};
   for (int shelf = 0; shelf < 5; ++shelf) {
     const float y = F + 0.08f + 0.46f * float(shelf);
-    b.Span({x0, y - 0.03f, z0}, {x1, y, z1}, palette::kOak, kWood, 0.005f);
+    b.Span({x0, y - 0.03f, z0}, {x1, y, z1}, palette::kOak, kWood);
     if (shelf == 4) continue;
     for (int k = 0; k < 7; ++k) {
       const float z = z0 + 0.3f + 0.4f * float(k);
       const int pick = (shelf * 3 + k) % 5;
       if (shelf == 0) {
-        b.Box({0.36f, 0.1f, 0.3f}, {x0 + 0.27f, y + 0.05f, z}, art::Shade(products[pick], 1.1f), kFabric, 0.03f, {0, 0, 0}, 2);
-        b.Box({0.36f, 0.1f, 0.3f}, {x0 + 0.27f, y + 0.15f, z}, art::Shade(products[(pick + 2) % 5], 1.1f), kFabric, 0.03f, {0, 0, 0}, 2);
+        b.Box({0.36f, 0.1f, 0.3f}, {x0 + 0.27f, y + 0.05f, z}, art::Shade(products[pick], 1.1f), kFabric, 0.03f);
+        b.Box({0.36f, 0.1f, 0.3f}, {x0 + 0.27f, y + 0.15f, z}, art::Shade(products[(pick + 2) % 5], 1.1f), kFabric, 0.03f);
         continue;
       }
       const float tall = 0.14f + 0.06f * float((k + shelf) % 3);
-      b.Add(art::Lathe({{0, 0}, {0.05f, 0}, {0.05f, tall}, {0.02f, tall + 0.04f}, {0.02f, tall + 0.07f}, {0, tall + 0.07f}}, 10),
+      b.Add(art::Lathe({{0, 0}, {0.05f, 0}, {0.05f, tall}, {0.02f, tall + 0.04f}, {0.02f, tall + 0.07f}, {0, tall + 0.07f}}, 8),
             Place({x0 + 0.28f, y, z}), products[pick], kGold);
     }
   }

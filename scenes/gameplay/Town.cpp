@@ -51,9 +51,16 @@ bool Clear(eng::Vec2 world) {
   return true;
 }
 
+/// What a building's outer face at `side` (-1 or 1 along an axis) of a block at `centre` (along that
+/// axis) shows: the full street front onto the streets round the middle block, where the player
+/// spends the game; windows only onto the outer streets, which are mostly seen from afar.
+town::FaceDetail Outer(float centre, float side) {
+  return std::abs(centre + side * kPitch / 2) < kPitch ? town::FaceDetail::Street : town::FaceDetail::Far;
+}
+
 /// Four buildings round a cross of alleys; the heights vary with the block's number. Each looks onto
 /// the streets with its two outer faces, one of which may hold a shop.
-std::vector<town::BuildingSpec> OrdinaryBlock(int number) {
+std::vector<town::BuildingSpec> OrdinaryBlock(int number, eng::Vec2 centre) {
   const float inner = kBlock / 2 - kInset, alley = 1.5f;
   std::vector<town::BuildingSpec> out;
   for (int q = 0; q < 4; ++q) {
@@ -63,11 +70,15 @@ std::vector<town::BuildingSpec> OrdinaryBlock(int number) {
     spec.min = glm::min(a, b);
     spec.max = glm::max(a, b);
     spec.height = 6 + float((number * 7 + q * 5) % 5) * 2.6f;
-    spec.street[sx < 0 ? 0 : 1] = true;
-    spec.street[sz < 0 ? 2 : 3] = true;
+    const int xFace = sx < 0 ? 0 : 1, zFace = sz < 0 ? 2 : 3;
+    spec.faces[xFace] = Outer(centre.x, sx);
+    spec.faces[zFace] = Outer(centre.y, sz);
     spec.seed = uint32_t(number * 4 + q + 1);
     if ((number + q) % 4 != 3) {
-      spec.shopFace = ((number + q) % 2) ? (sx < 0 ? 0 : 1) : (sz < 0 ? 2 : 3);
+      // On the face the player passes, when one of the two is.
+      const bool onX = spec.faces[zFace] != town::FaceDetail::Street ||
+                       (spec.faces[xFace] == town::FaceDetail::Street && (number + q) % 2);
+      spec.shopFace = onX ? xFace : zFace;
       spec.shopName = kShopNames[size_t(number * 4 + q) % std::size(kShopNames)];
     }
     out.push_back(spec);
@@ -77,8 +88,11 @@ std::vector<town::BuildingSpec> OrdinaryBlock(int number) {
 
 /// The middle block: the barber shop on its south side, two buildings behind it.
 std::vector<town::BuildingSpec> MiddleBlock() {
-  town::BuildingSpec west{{-12, 1}, {-1, 12}, 10, {true, false, false, true}, 3, "CAFE", 101};
-  town::BuildingSpec east{{1, 1}, {12, 12}, 7.5f, {false, true, false, true}, 1, "BOOKS", 102};
+  using town::FaceDetail;
+  town::BuildingSpec west{{-12, 1}, {-1, 12}, 10, {FaceDetail::Street, FaceDetail::Alley, FaceDetail::Alley, FaceDetail::Street},
+                          3, "CAFE", 101};
+  town::BuildingSpec east{{1, 1}, {12, 12}, 7.5f, {FaceDetail::Alley, FaceDetail::Street, FaceDetail::Alley, FaceDetail::Street},
+                          1, "BOOKS", 102};
   return {west, east};
 }
 
@@ -111,7 +125,7 @@ void StreetFurniture(eng::World& world, eng::SceneObject* block, const std::vect
   for (size_t s = 0; s < std::size(sides); ++s) {
     // The middle block's south side is the shop's front: its own things stand there.
     if (shopSide && s == 2) continue;
-    for (float along : {-8.0f, 8.0f}) {
+    for (float along : {-7.0f, 7.0f}) {
       const eng::Vec2 d = sides[s];
       const eng::Vec3 at{d.x != 0 ? d.x * kTreeLine : along, kCurb, d.y != 0 ? d.y * kTreeLine : along};
       if (!Clear(world2(at))) continue;
@@ -161,7 +175,13 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
   TownParts town;
   town.root = Child(world, "Town", environment);
   BodyBox(world, "Ground", town.root, {0, -0.1f, 0}, {kGround, 0.2f, kGround}, Body::Walkable);
-  ModelObject(world, "Road", town.root, town::Road(kGround));
+  std::vector<eng::Vec2> blockCentres;
+  for (int i = -1; i <= 1; ++i) {
+    for (int j = -1; j <= 1; ++j) blockCentres.push_back({kPitch * float(i), kPitch * float(j)});
+  }
+  // Out to the outer streets' kerbs; the town's edge lays its own strip of pavement beyond.
+  const float roadEdge = kStreets[3] + kStreetHalfWidth;
+  ModelObject(world, "Road", town.root, town::Road(2 * roadEdge, blockCentres, kBlock));
   ModelObject(world, "RoadMarkings", town.root,
               town::RoadMarkings(kStreets, int(std::size(kStreets)), kStreetHalfWidth, kGround));
 
@@ -172,11 +192,16 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
       auto* block = Child(world, "Block" + std::to_string(number), town.root, centre);
       town::TownArt art;
       BodyBox(world, "Sidewalk", block, {0, kCurb / 2, 0}, {kBlock, kCurb, kBlock}, Body::Walkable);
-      art.Sidewalk(kBlock, kCurb);
+
       town.mapBlocks.push_back({{centre.x - kBlock / 2, centre.z - kBlock / 2},
                                 {centre.x + kBlock / 2, centre.z + kBlock / 2}, kSidewalkMap});
       const bool middle = i == 0 && j == 0;
-      const std::vector<town::BuildingSpec> buildings = middle ? MiddleBlock() : OrdinaryBlock(number);
+      const std::vector<town::BuildingSpec> buildings = middle ? MiddleBlock() : OrdinaryBlock(number, {centre.x, centre.z});
+      std::vector<std::pair<eng::Vec2, eng::Vec2>> covered;
+      for (const auto& b : buildings) covered.push_back({b.min, b.max});
+      // The barber shop has its own floor.
+      if (middle) covered.push_back({{-10, -12}, {9, -2}});
+      art.Sidewalk(kBlock, kCurb, covered);
       for (size_t b = 0; b < buildings.size(); ++b) {
         Building(world, block, "Building" + std::to_string(b), buildings[b], art, town);
       }
@@ -186,10 +211,10 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
         Lamp(world, block, "StreetLamp" + std::to_string(c), at, art);
       }
       StreetFurniture(world, block, buildings, middle, art);
-      ModelObject(world, "TownArt", block, art.Build("Block" + std::to_string(number)));
+      ModelObject(world, "BlockArt", block, art.Build("Block" + std::to_string(number)));
     }
   }
-  BuildTownEdge(world, town.root, kGround);
+  BuildTownEdge(world, town.root, kGround, roadEdge);
   town.streets = StreetGraph(world, town.root);
   return town;
 }

@@ -9,7 +9,7 @@
 
 namespace scenes::gameplay {
 
-void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize) {
+void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize, float roadEdge) {
   // Walls too high to jump stand at the edge; in front of them a row of facades of varied heights
   // reads as the town going on, on a strip of pavement along the road.
   constexpr float kHeight = 9;
@@ -22,9 +22,10 @@ void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize) 
                {"South", {0, kHeight / 2, -middle}, {groundSize, kHeight, thickness}, {0, 0, 1}},
                {"East", {middle, kHeight / 2, 0}, {thickness, kHeight, groundSize}, {-1, 0, 0}},
                {"West", {-middle, kHeight / 2, 0}, {thickness, kHeight, groundSize}, {1, 0, 0}}};
-  town::TownArt art;
   uint32_t seed = 500;
   for (const auto& w : walls) {
+    // One model a side: the sides behind the camera are left out.
+    town::TownArt art;
     BodyBox(world, std::string("Edge") + w.name, edge, w.centre, w.size, Body::Blocking);
     // Along the wall's inner face, left to right as seen from the town.
     const eng::Vec3 right = glm::cross(w.out, eng::Vec3(0, 1, 0));
@@ -36,9 +37,9 @@ void BuildTownEdge(eng::World& world, eng::SceneObject* town, float groundSize) 
       art.Backdrop(face + right * along, w.out, width, height, seed++);
       along += width;
     }
-    art.Verge(face - right * outer, face + right * outer, kTownEdge - 65);
+    art.Verge(face - right * outer, face + right * outer, kTownEdge - roadEdge);
+    ModelObject(world, std::string("Edge") + w.name + "Art", edge, art.Build(std::string("TownEdge") + w.name));
   }
-  ModelObject(world, "EdgeArt", edge, art.Build("TownEdge"));
 }
 
 }  // namespace scenes::gameplay

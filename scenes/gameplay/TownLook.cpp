@@ -24,7 +24,9 @@ using eng::Vec2;
 using eng::Vec3;
 namespace palette = art::palette;
 
-enum Slot { kPlaster, kBrick, kPaint, kLeaf, kWindow, kAwning, kPavement, kPavementDecal, kAsphalt, kGlow, kDecal, kCount };
+// Few materials, so that a block is few draws: everything of one colour per part is kPaint, painted
+// by its vertex colours (trim, frames, leaves, awnings, iron).
+enum Slot { kPlaster, kBrick, kPaint, kWindow, kPavement, kAsphalt, kDecal, kCount };
 
 eng::TexturePtr WindowAtlas();
 
@@ -36,14 +38,10 @@ const std::vector<art::ModelBuilder::Slot>& Slots() {
     s[kBrick] = {art::Matte(eng::Colors::White, art::Brick(palette::kBrick, palette::kBrickDark,
                                                            art::Shade(palette::kPlaster, 0.92f), 8, 32)),
                  1.2f};
-    s[kPaint] = {art::Satin()};
-    s[kLeaf] = {art::Matte()};
+    s[kPaint] = {art::Matte()};
     s[kWindow] = {art::Glossy(eng::Colors::White, WindowAtlas())};
-    s[kAwning] = {art::Matte(eng::Colors::White, art::Fabric(36)), 3};
     s[kPavement] = {art::Matte(eng::Colors::White, art::Pavement(42, 4)), 0.5f};
-    s[kPavementDecal] = {art::AsDecal(art::Matte(eng::Colors::White, art::Pavement(42, 4))), 0.5f};
     s[kAsphalt] = {art::Matte(eng::Colors::White, art::Asphalt(44)), 0.25f};
-    s[kGlow] = {art::Emissive(palette::kSun, 1.1f)};
     s[kDecal] = {art::AsDecal(art::Matte())};
     return s;
   }();
@@ -217,8 +215,8 @@ void Awning(art::ModelBuilder& b, const Face& f, float u0, float u1, float y, Co
       const eng::Mat4 side = glm::mat4_cast(eng::Euler(0, turn, 0));
       b.Add(UnitQuad(), f.At(u, y - drop / 2, reach / 2) * tilt * glm::mat4_cast(eng::Euler(90, 0, 0)) * side *
                             glm::scale(eng::Mat4(1), Vec3(w, length, 1)),
-            c, kAwning);
-      b.Add(UnitQuad(), f.At(u, y - drop - valance / 2, reach) * side * glm::scale(eng::Mat4(1), Vec3(w, valance, 1)), c, kAwning);
+            c, kPaint);
+      b.Add(UnitQuad(), f.At(u, y - drop - valance / 2, reach) * side * glm::scale(eng::Mat4(1), Vec3(w, valance, 1)), c, kPaint);
     }
   }
 }
@@ -269,7 +267,7 @@ void Window(art::ModelBuilder& b, const Face& f, const Style& s, float u, float 
   if (flowers) {
     Panel(b, f, u - w / 2, u + w / 2, y - 0.36f, y - 0.16f, 0.02f, 0.24f, s.accent, kPaint);
     b.Add(eng::MeshFactory::Sphere(0.5f, 4, 6), f.At(u, y - 0.12f, 0.13f) * glm::scale(eng::Mat4(1), Vec3(w, 0.2f, 0.22f)),
-          palette::kLeaf, kLeaf);
+          palette::kLeaf, kPaint);
   }
 }
 
@@ -290,7 +288,7 @@ void Shopfront(art::ModelBuilder& b, const Face& f, const Style& s, float storey
   for (float u : {0.0f, w - 0.32f}) Panel(b, f, u, u + 0.32f, 0, top, 0, 0.1f, s.accent, kPaint);
   Panel(b, f, 0.32f, w - 0.32f, top - 0.8f, top, 0, 0.1f, s.accent, kPaint);
   Panel(b, f, 0.4f, w - 0.4f, top - 0.74f, top - 0.06f, 0.1f, 0.11f, art::Shade(s.accent, 0.7f), kPaint);
-  Letters(b, f, name, w / 2, top - 0.4f, 0.4f, w - 1.2f, 0.1105f, palette::kTrim);
+  Letters(b, f, name, w / 2, top - 0.4f, 0.4f, w - 1.2f, 0.11f, palette::kTrim);
   const float doorU = w - 1.35f, windowEnd = doorU - 0.7f;
   Panel(b, f, 0.32f, windowEnd, 0, 0.55f, 0, 0.09f, art::Shade(s.accent, 0.75f), kPaint);
   Panel(b, f, 0.32f, windowEnd, 0.55f, top - 0.8f, 0, 0.05f, s.frame, kPaint);
@@ -303,8 +301,9 @@ void Shopfront(art::ModelBuilder& b, const Face& f, const Style& s, float storey
 }
 
 /// The face's windows floor by floor, its bands, its door or shop, and its cornice.
-void Facade(art::ModelBuilder& b, const Face& f, const Style& s, float height, bool street, const std::string* shop,
+void Facade(art::ModelBuilder& b, const Face& f, const Style& s, float height, FaceDetail detail, const std::string* shop,
             uint32_t seed) {
+  const bool street = detail != FaceDetail::Alley, near = detail == FaceDetail::Street;
   const float usable = height - 0.6f;
   const int floors = std::max(2, int(std::lround(usable / 3.1f)));
   const float storey = usable / float(floors);
@@ -313,7 +312,7 @@ void Facade(art::ModelBuilder& b, const Face& f, const Style& s, float height, b
   const float w = std::min(1.3f, spacing * 0.5f), h = std::min(1.7f, storey * 0.56f);
   // A plinth, bands between the floors, a cornice and the parapet's coping.
   Ledge(b, f, 0, f.width, 0, 0.45f, 0, 0.04f, art::Shade(s.wallSlot == kBrick ? palette::kBrickDark : s.wall, 0.8f));
-  for (int k = 1; k < floors && street; ++k) {
+  for (int k = 1; k < floors && near; ++k) {
     if (k == 1 && shop) continue;
     Ledge(b, f, -0.02f, f.width + 0.02f, storey * float(k) - 0.06f, storey * float(k) + 0.06f, 0, 0.06f, s.trim);
   }
@@ -321,7 +320,7 @@ void Facade(art::ModelBuilder& b, const Face& f, const Style& s, float height, b
   Ledge(b, f, -0.06f, f.width + 0.06f, usable + 0.16f, usable + 0.26f, 0, 0.13f, s.trim);
   Ledge(b, f, -0.05f, f.width + 0.05f, height, height + 0.08f, -0.25f, 0.06f, s.trim);
 
-  const int doorColumn = street && !shop ? int(Pick(seed, 11) * float(columns)) : -1;
+  const int doorColumn = near && !shop ? int(Pick(seed, 11) * float(columns)) : -1;
   // Faces onto the alleys are plain side walls.
   for (int floor = 0; floor < floors && street; ++floor) {
     if (floor == 0 && shop) continue;
@@ -332,7 +331,7 @@ void Facade(art::ModelBuilder& b, const Face& f, const Style& s, float height, b
         continue;
       }
       const int cell = int(Pick(seed, 20 + floor * 16 + c) * 2.99f);
-      Window(b, f, s, u, storey * float(floor) + storey * 0.3f, w, h, cell, street, street && s.flowers && floor == 1);
+      Window(b, f, s, u, storey * float(floor) + storey * 0.3f, w, h, cell, near, near && s.flowers && floor == 1);
     }
   }
   if (shop) Shopfront(b, f, s, storey, *shop, seed);
@@ -365,8 +364,8 @@ void TownArt::Building(const BuildingSpec& spec, float base) {
                {{mid.x, base, hi.y}, {0, 0, 1}, hi.x - lo.x}};
   for (int i = 0; i < 4; ++i) {
     const Face f = MakeFace(faces[i].middle, faces[i].out, faces[i].width);
-    const std::string* shop = (i == spec.shopFace && !spec.shopName.empty()) ? &spec.shopName : nullptr;
-    Facade(model, f, s, spec.height, spec.street[i], shop, spec.seed * 4 + uint32_t(i));
+    const bool shops = i == spec.shopFace && !spec.shopName.empty() && spec.faces[i] == FaceDetail::Street;
+    Facade(model, f, s, spec.height, spec.faces[i], shops ? &spec.shopName : nullptr, spec.seed * 4 + uint32_t(i));
   }
   // A chimney and a roof hatch break the skyline.
   const Vec3 chimney{eng::Lerp(lo.x + 0.8f, hi.x - 0.8f, Pick(spec.seed, 30)), base + spec.height,
@@ -381,12 +380,55 @@ void TownArt::Backdrop(Vec3 origin, Vec3 out, float width, float height, uint32_
   const Vec3 right = glm::cross(out, Vec3(0, 1, 0));
   const Face f{origin, right, out, width};
   Panel(model, f, 0, width, 0, height, -0.6f, 0, s.wall, s.wallSlot);
-  Facade(model, f, s, height, true, nullptr, seed);
+  Facade(model, f, s, height, FaceDetail::Far, nullptr, seed);
 }
 
-void TownArt::Sidewalk(float size, float height) {
-  const float kerb = 0.25f, inner = size - 2 * kerb;
-  model.Add(eng::MeshFactory::Plane({inner, inner}), Place({0, height, 0}), palette::kPavement, kPavement);
+/// The parts of the rectangle lo..hi that none of the holes cover, as rectangles: the plane cut on the
+/// grid of every hole's edges, cells merged along x.
+std::vector<std::pair<Vec2, Vec2>> Uncovered(Vec2 lo, Vec2 hi, const std::vector<std::pair<Vec2, Vec2>>& holes) {
+  std::vector<float> xs{lo.x, hi.x}, zs{lo.y, hi.y};
+  for (const auto& [a, b] : holes) {
+    xs.insert(xs.end(), {std::clamp(a.x, lo.x, hi.x), std::clamp(b.x, lo.x, hi.x)});
+    zs.insert(zs.end(), {std::clamp(a.y, lo.y, hi.y), std::clamp(b.y, lo.y, hi.y)});
+  }
+  std::sort(xs.begin(), xs.end());
+  std::sort(zs.begin(), zs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  zs.erase(std::unique(zs.begin(), zs.end()), zs.end());
+  std::vector<std::pair<Vec2, Vec2>> out;
+  for (size_t j = 0; j + 1 < zs.size(); ++j) {
+    for (size_t i = 0; i + 1 < xs.size();) {
+      auto open = [&](size_t k) {
+        const Vec2 c{(xs[k] + xs[k + 1]) / 2, (zs[j] + zs[j + 1]) / 2};
+        for (const auto& [a, b] : holes) {
+          if (c.x > a.x && c.x < b.x && c.y > a.y && c.y < b.y) return false;
+        }
+        return true;
+      };
+      if (!open(i)) {
+        ++i;
+        continue;
+      }
+      size_t end = i + 1;
+      while (end + 1 < xs.size() && open(end)) ++end;
+      out.push_back({{xs[i], zs[j]}, {xs[end], zs[j + 1]}});
+      i = end;
+    }
+  }
+  return out;
+}
+
+/// Flat rectangles facing up at height y, in the slot.
+void Ground(art::ModelBuilder& b, const std::vector<std::pair<Vec2, Vec2>>& parts, float y, Color c, int slot) {
+  for (const auto& [lo, hi] : parts) {
+    const Vec2 size = hi - lo, mid = (lo + hi) * 0.5f;
+    b.Add(eng::MeshFactory::Plane(size), Place({mid.x, y, mid.y}), c, slot);
+  }
+}
+
+void TownArt::Sidewalk(float size, float height, const std::vector<std::pair<Vec2, Vec2>>& covered) {
+  const float kerb = 0.25f, inner = size / 2 - kerb;
+  Ground(model, Uncovered({-inner, -inner}, {inner, inner}, covered), height, palette::kPavement, kPavement);
   const float h = size / 2;
   const Color stone = palette::kKerb;
   model.Span({-h, 0, -h}, {h, height + 0.012f, -h + kerb}, stone, kPavement);
@@ -397,26 +439,25 @@ void TownArt::Sidewalk(float size, float height) {
 
 void TownArt::Lamp(Vec3 at, Vec2 towards) {
   towards = eng::Normalize(towards);
-  model.Add(art::Lathe({{0, 0}, {0.15f, 0}, {0.15f, 0.06f}, {0.11f, 0.12f}, {0.11f, 0.4f}, {0.06f, 0.55f}, {0.05f, 4.0f},
-                        {0.07f, 4.06f}, {0, 4.2f}},
-                       8),
+  model.Add(art::Lathe({{0.14f, 0}, {0.11f, 0.12f}, {0.1f, 0.42f}, {0.05f, 0.6f}, {0.05f, 4.0f}, {0.07f, 4.06f}, {0, 4.2f}}, 6,
+                       false),
             Place(at), kIron, kPaint);
   std::vector<Vec3> arm;
-  for (int i = 0; i <= 6; ++i) {
-    const float t = float(i) / 6;
+  for (int i = 0; i <= 4; ++i) {
+    const float t = float(i) / 4;
     arm.push_back(at + Vec3(towards.x * t, 0, towards.y * t) * 1.1f + Vec3(0, 3.85f + 0.45f * std::sin(t * 1.5707963f), 0));
   }
-  model.Add(art::Tube(arm, {0.04f, 0.03f}, 5), eng::Mat4(1), kIron, kPaint);
+  model.Add(art::Tube(arm, {0.04f, 0.03f}, 4, false), eng::Mat4(1), kIron, kPaint);
   const Vec3 head = arm.back() + Vec3(0, -0.04f, 0);
-  model.Add(art::Lathe({{0.26f, -0.12f}, {0.2f, -0.04f}, {0.06f, 0.05f}, {0, 0.07f}}, 8), Place(head), kIron, kPaint);
-  model.Add(art::Lathe({{0, -0.14f}, {0.21f, -0.12f}, {0.21f, -0.1f}}, 8, false), Place(head), eng::Colors::White, kGlow);
+  model.Add(art::Lathe({{0.26f, -0.12f}, {0.16f, -0.02f}, {0, 0.07f}}, 6, false), Place(head), kIron, kPaint);
+  model.Add(art::Lathe({{0, -0.14f}, {0.22f, -0.12f}}, 6, false), Place(head), palette::kSun, kPaint);
 }
 
 void TownArt::Tree(Vec3 at, uint32_t seed) {
   model.Span(at + Vec3(-0.55f, -0.001f, -0.55f), at + Vec3(0.55f, 0.012f, 0.55f), kIron, kPaint);
-  model.Add(UnitQuad(), Place(at + Vec3(0, 0.014f, 0), {90, 0, 0}, {0.96f, 0.96f, 1}), art::Shade(palette::kTrunk, 0.7f), kLeaf);
+  model.Add(UnitQuad(), Place(at + Vec3(0, 0.014f, 0), {90, 0, 0}, {0.96f, 0.96f, 1}), art::Shade(palette::kTrunk, 0.7f), kPaint);
   const float lean = (Pick(seed, 1) - 0.5f) * 0.3f;
-  model.Add(art::Tube({at, at + Vec3(lean * 0.3f, 1.2f, 0), at + Vec3(lean, 2.4f, lean * 0.5f)}, {0.15f, 0.12f, 0.08f}, 6, false),
+  model.Add(art::Tube({at, at + Vec3(lean * 0.3f, 1.2f, 0), at + Vec3(lean, 2.4f, lean * 0.5f)}, {0.15f, 0.12f, 0.08f}, 5, false),
             eng::Mat4(1), palette::kTrunk, kPaint);
   const Vec3 crown = at + Vec3(lean, 3.1f + Pick(seed, 2) * 0.5f, lean * 0.5f);
   const int blobs = 3;
@@ -425,7 +466,7 @@ void TownArt::Tree(Vec3 at, uint32_t seed) {
     const float r = 0.95f + 0.35f * Pick(seed, 10 + i);
     const Vec3 offset = i == 0 ? Vec3(0, 0.5f, 0) : Vec3(std::cos(a) * 0.75f, (Pick(seed, 20 + i) - 0.5f) * 0.6f, std::sin(a) * 0.75f);
     const Color leaf = Color::Lerp(palette::kLeafDark, palette::kLeaf, Pick(seed, 30 + i));
-    model.Add(eng::MeshFactory::Sphere(r, 4, 7), Place(crown + offset, {0, 40.0f * float(i), 0}, {1, 0.85f, 1}), leaf, kLeaf);
+    model.Add(eng::MeshFactory::Sphere(r, 3, 6), Place(crown + offset, {0, 40.0f * float(i), 0}, {1, 0.85f, 1}), leaf, kPaint);
   }
 }
 
@@ -452,14 +493,16 @@ void TownArt::Verge(Vec3 from, Vec3 to, float width) {
   const Vec3 centre = (from + to) * 0.5f;
   const float yaw = glm::degrees(std::atan2(along.x, along.z));
   model.Add(eng::MeshFactory::Plane({width - 0.25f, length}), Place(centre + across * (width / 2 - 0.125f), {0, yaw, 0}),
-            palette::kPavement, kPavementDecal);
+            palette::kPavement, kPavement);
   model.Add(eng::MeshFactory::Plane({0.25f, length}), Place(centre + across * (width - 0.125f), {0, yaw, 0}), palette::kKerb,
-            kPavementDecal);
+            kPavement);
 }
 
-art::Model Road(float size) {
+art::Model Road(float size, const std::vector<Vec2>& blockCentres, float blockSize) {
   art::ModelBuilder b(Slots());
-  b.Add(eng::MeshFactory::Plane({size, size}), eng::Mat4(1), palette::kAsphalt, kAsphalt);
+  std::vector<std::pair<Vec2, Vec2>> blocks;
+  for (Vec2 c : blockCentres) blocks.push_back({c - blockSize / 2, c + blockSize / 2});
+  Ground(b, Uncovered(Vec2(-size / 2), Vec2(size / 2), blocks), 0, palette::kAsphalt, kAsphalt);
   return b.Build("Road");
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/MathUtil.h"
 #include "scenes/art/Model.h"
@@ -11,13 +13,17 @@
 // pays more for a draw than for the triangles a finer split would leave out of sight.
 namespace scenes::gameplay::town {
 
-/// A building: its footprint (x, z) and height above the sidewalk, which of its four faces
-/// (-x, +x, -z, +z) look onto a street, the face that carries its shop (-1: none) and the shop's
+/// How much a face of a building shows: a plain side wall onto an alley, a street front with
+/// framed windows, sills, bands, doors and shops, or a front seen from afar (windows only).
+enum class FaceDetail { Alley, Street, Far };
+
+/// A building: its footprint (x, z) and height above the sidewalk, what each of its four faces
+/// (-x, +x, -z, +z) shows, the face that carries its shop (-1: none; a street face) and the shop's
 /// name, and a seed that picks its colours and details.
 struct BuildingSpec {
   eng::Vec2 min, max;
   float height = 6;
-  bool street[4] = {false, false, false, false};
+  FaceDetail faces[4] = {FaceDetail::Alley, FaceDetail::Alley, FaceDetail::Alley, FaceDetail::Alley};
   int shopFace = -1;
   std::string shopName;
   uint32_t seed = 0;
@@ -40,8 +46,9 @@ class TownArt {
   /// A facade only, for the town's edge: a face width wide and height high whose bottom-left corner
   /// (seen from the front) is at origin, looking along out.
   void Backdrop(eng::Vec3 origin, eng::Vec3 out, float width, float height, uint32_t seed);
-  /// The sidewalk's top and its kerbs, size x size centred on the block, top at height.
-  void Sidewalk(float size, float height);
+  /// The sidewalk's top and its kerbs, size x size centred on the block, top at height; its top is
+  /// left out under the footprints (x, z corners) that cover it, so nothing is drawn twice there.
+  void Sidewalk(float size, float height, const std::vector<std::pair<eng::Vec2, eng::Vec2>>& covered);
   /// A street light standing at `at` with its arm reaching along `towards` (x, z).
   void Lamp(eng::Vec3 at, eng::Vec2 towards);
   /// A tree standing at `at`, its pit in the sidewalk; seed varies its shape.
@@ -57,8 +64,9 @@ class TownArt {
   art::ModelBuilder model;
 };
 
-/// The asphalt over the whole ground, size x size centred on the origin.
-art::Model Road(float size);
+/// The asphalt over the ground, size x size centred on the origin, but for the blocks (square,
+/// blockSize wide, centred at blockCentres): what the sidewalks cover is not drawn.
+art::Model Road(float size, const std::vector<eng::Vec2>& blockCentres, float blockSize);
 /// The paint on the road: dashed centre lines between crossings and zebra crossings at every
 /// crossing of the streets (centre lines at `streets`, halfWidth either side), as decals.
 art::Model RoadMarkings(const float* streets, int count, float halfWidth, float length);
