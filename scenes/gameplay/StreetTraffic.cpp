@@ -9,15 +9,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/Traffic/CarMover.h"
 #include "game/Traffic/CarTrigger.h"
 #include "game/Traffic/HumanTraffic.h"
 #include "game/Traffic/TrafficManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/barbershop/CustomerParts.h"
+#include "scenes/art/Palette.h"
+#include "scenes/gameplay/CarLooks.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/SceneArt.h"
 #include "scenes/gameplay/StreetLife.h"
 
 namespace scenes::gameplay {
@@ -42,62 +43,35 @@ void SetUpLayers() {
   eng::Physics::IgnoreLayerCollision(kCar, kPedestrian);
 }
 
-struct CarLook {
-  std::string name;
-  eng::Color paint;
-  eng::Vec3 body;   // size of the lower body
-  eng::Vec3 cabin;  // size of the glass cabin on it
-  float cabinShift;  // cabin centre behind the middle
-};
-
-/// The body and cabin as two sub-meshes (paint, glass), pivot on the ground under the middle.
-eng::MeshPtr CarMesh(const CarLook& look) {
-  const float bodyY = 0.3f + look.body.y / 2;
-  const float cabinY = 0.3f + look.body.y + look.cabin.y / 2;
-  return eng::MeshFactory::Combine(
-      {{eng::MeshFactory::Box(look.body), glm::translate(eng::Mat4(1), eng::Vec3(0, bodyY, 0))},
-       {eng::MeshFactory::Box(look.cabin), glm::translate(eng::Mat4(1), eng::Vec3(0, cabinY, -look.cabinShift))}},
-      false);
-}
-
 /// A wheel pivot (turned about its x axis by the car) holding a tyre whose axis is x.
-eng::Transform* Wheel(eng::World& world, eng::SceneObject* car, std::string name, eng::Vec3 at,
-                      const eng::MeshPtr& tyre, const eng::MaterialPtr& rubber) {
+eng::Transform* Wheel(eng::World& world, eng::SceneObject* car, std::string name, eng::Vec3 at, const art::Model& wheel) {
   auto* pivot = Child(world, std::move(name), car, at);
-  auto* mesh = Child(world, "Tyre", pivot);
-  mesh->transform()->SetLocalEulerAngles({0, 0, 90});
-  AddMesh(mesh, tyre, rubber);
+  auto* tyre = ModelObject(world, "Tyre", pivot, wheel);
+  tyre->transform()->SetLocalEulerAngles({0, 0, 90});
   return pivot->transform();
 }
 
-CarMover* CarTemplate(eng::World& world, eng::SceneObject* holder, const CarLook& look,
+CarMover* CarTemplate(eng::World& world, eng::SceneObject* holder, const cars::CarLook& look,
                       const eng::AudioClipPtr& horn) {
-  auto* car = Child(world, look.name, holder);
+  auto* car = ModelObject(world, look.name, holder, cars::Body(look));
   car->tag = "Car";
   car->layer = kCar;
-  AddMesh(car, CarMesh(look), Lit(look.paint));
-  car->GetComponent<eng::MeshRenderer>()->materials = {Lit(look.paint), Lit({0.2f, 0.28f, 0.35f})};
   const float front = look.body.z / 2;
-  for (float side : {-1.0f, 1.0f}) {
-    BoxObject(world, "HeadLight", car, {side * (look.body.x / 2 - 0.3f), 0.65f, front}, {0.35f, 0.15f, 0.04f},
-              Glowing({1, 0.97f, 0.85f}), Body::None);
-  }
   auto* body = car->AddComponent<eng::Rigidbody>();
   body->SetKinematic(true);
   body->SetUseGravity(false);
   auto* box = car->AddComponent<eng::BoxCollider>();
-  const float height = 0.3f + look.body.y + look.cabin.y;
+  const float height = cars::kClearance + look.body.y + look.cabin.y;
   box->SetCenter({0, height / 2, 0});
   box->SetSize({look.body.x, height, look.body.z});
 
   auto* mover = car->AddComponent<CarMover>();
-  const auto tyre = eng::MeshFactory::Cylinder(0.33f, 0.24f, 14);
-  const auto rubber = Lit({0.08f, 0.08f, 0.09f});
-  const float wx = look.body.x / 2 - 0.1f, wz = look.body.z / 2 - 0.8f;
-  mover->frontLeftWheel = Wheel(world, car, "WheelFrontLeft", {-wx, 0.33f, wz}, tyre, rubber);
-  mover->frontRightWheel = Wheel(world, car, "WheelFrontRight", {wx, 0.33f, wz}, tyre, rubber);
-  mover->rearLeftWheel = Wheel(world, car, "WheelRearLeft", {-wx, 0.33f, -wz}, tyre, rubber);
-  mover->rearRightWheel = Wheel(world, car, "WheelRearRight", {wx, 0.33f, -wz}, tyre, rubber);
+  const art::Model wheel = cars::Wheel();
+  const float wx = look.body.x / 2 - 0.1f, wz = look.body.z / 2 - 0.8f, r = cars::kWheelRadius;
+  mover->frontLeftWheel = Wheel(world, car, "WheelFrontLeft", {-wx, r, wz}, wheel);
+  mover->frontRightWheel = Wheel(world, car, "WheelFrontRight", {wx, r, wz}, wheel);
+  mover->rearLeftWheel = Wheel(world, car, "WheelRearLeft", {-wx, r, -wz}, wheel);
+  mover->rearRightWheel = Wheel(world, car, "WheelRearRight", {wx, r, -wz}, wheel);
 
   // The front trigger reaches from just ahead of the bumper to 4 m ahead, lane wide.
   auto* sensor = Child(world, "FrontTrigger", car);
@@ -168,13 +142,14 @@ void BuildStreetTraffic(eng::World& world) {
 
   auto* manager = Child(world, "TrafficManager", root)->AddComponent<TrafficManager>();
   const auto horn = HornClip();
-  const CarLook cars[] = {
-      {"CarRed", {0.78f, 0.12f, 0.12f}, {1.8f, 0.65f, 4.2f}, {1.6f, 0.6f, 2.1f}, 0.2f},
-      {"CarBlue", {0.15f, 0.3f, 0.75f}, {1.8f, 0.6f, 4.0f}, {1.6f, 0.62f, 1.9f}, 0.3f},
-      {"TaxiYellow", {0.95f, 0.78f, 0.1f}, {1.85f, 0.65f, 4.4f}, {1.65f, 0.6f, 2.2f}, 0.1f},
-      {"VanWhite", {0.92f, 0.92f, 0.9f}, {2.0f, 1.1f, 4.6f}, {1.9f, 0.7f, 2.4f}, -0.9f},
+  namespace palette = art::palette;
+  const cars::CarLook looks[] = {
+      {"CarRed", palette::kBarberRed, {1.8f, 0.65f, 4.2f}, {1.6f, 0.6f, 1.6f}, 0.2f},
+      {"CarBlue", palette::kBarberBlue, {1.8f, 0.6f, 4.0f}, {1.6f, 0.62f, 1.5f}, 0.3f},
+      {"TaxiYellow", palette::kCoinGold, {1.85f, 0.65f, 4.4f}, {1.65f, 0.6f, 1.7f}, 0.1f, true},
+      {"VanWhite", palette::kTrim, {2.0f, 1.1f, 4.6f}, {1.9f, 0.7f, 1.6f}, -0.9f},
   };
-  for (const CarLook& look : cars) manager->cars.emplace_back(CarTemplate(world, templates, look, horn));
+  for (const cars::CarLook& look : looks) manager->cars.emplace_back(CarTemplate(world, templates, look, horn));
   const barbershop::CustomerLook walkers[] = {
       {"Ana", {0.9f, 0.74f, 0.6f}, {0.85f, 0.45f, 0.6f}, {0.2f, 0.2f, 0.3f}, {0.15f, 0.1f, 0.1f}, {0.3f, 0.6f, 0.6f}, {}, {}},
       {"Omar", {0.5f, 0.35f, 0.25f}, {0.95f, 0.7f, 0.2f}, {0.3f, 0.3f, 0.32f}, {0.1f, 0.1f, 0.1f}, {0.6f, 0.3f, 0.2f}, {}, {}},

@@ -23,9 +23,12 @@
 #include "kits/indicator/OffscreenIndicator.h"
 #include "kits/indicator/OffscreenMarker.h"
 #include "scenes/SceneKit.h"
+#include "scenes/art/Materials.h"
 #include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/gameplay/PropLooks.h"
+#include "scenes/gameplay/SceneArt.h"
 
 namespace scenes::gameplay {
 
@@ -34,10 +37,6 @@ namespace {
 constexpr float kCurb = 0.15f;  // the sidewalks' top
 /// Seconds between one job's end and the next job's call.
 constexpr int kNextCall = 20;
-
-eng::Mat4 At(eng::Vec3 position, eng::Vec3 euler = {0, 0, 0}) {
-  return glm::translate(eng::Mat4(1), position) * glm::mat4_cast(eng::Euler(euler));
-}
 
 eng::BoxCollider* AddBox(eng::SceneObject* o, eng::Vec3 centre, eng::Vec3 size, bool trigger) {
   auto* box = o->AddComponent<eng::BoxCollider>();
@@ -95,12 +94,7 @@ kit::OffscreenMarker* Marker(eng::SceneObject* site, eng::Color color) {
 FireHydrant* Hydrant(eng::World& world, eng::SceneObject* town) {
   auto* site = Child(world, "FireHydrant", town, {-8.5f, kCurb, -14.3f});
   site->layer = layers::kInteractable;
-  AddMesh(site,
-          eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.18f, 0.7f, 12), At({0, 0.35f, 0})},
-                                     {eng::MeshFactory::Sphere(0.19f), At({0, 0.7f, 0})},
-                                     {eng::MeshFactory::Box({0.52f, 0.12f, 0.12f}), At({0, 0.48f, 0})}},
-                                    true),
-          Lit({0.85f, 0.12f, 0.1f}));
+  art::AddModel(site, props::Hydrant());
   AddBox(site, {0, 0.45f, 0}, {0.5f, 0.9f, 0.4f}, false);
   auto* hydrant = site->AddComponent<FireHydrant>();
 
@@ -111,11 +105,7 @@ FireHydrant* Hydrant(eng::World& world, eng::SceneObject* town) {
   hydrant->vCam = CloseUpCamera(world, "HydrantCamera", site, {1.1f, 1.3f, -1.5f}, {0, 0.55f, 0})->gameObject();
   auto* wrench = Child(world, "HydrantWrench", site, {0, 0.78f, 0});
   auto* body = Child(world, "WrenchBody", wrench, {0.4f, 0.4f, -0.3f});
-  AddMesh(body,
-          eng::MeshFactory::Combine({{eng::MeshFactory::Box({0.05f, 0.03f, 0.45f}), At({0, 0, -0.2f})},
-                                     {eng::MeshFactory::Box({0.16f, 0.035f, 0.07f}), At({0, 0, 0.03f})}},
-                                    true),
-          Lit({0.5f, 0.52f, 0.55f}));
+  art::AddModel(body, props::Wrench());
   wrench->SetActive(false);
   hydrant->wrench = wrench;
   hydrant->wrenchBody = body->transform();
@@ -127,11 +117,7 @@ FireHydrant* Hydrant(eng::World& world, eng::SceneObject* town) {
 ElectricityBox* ElectricBox(eng::World& world, eng::SceneObject* town) {
   auto* site = Child(world, "ElectricityBox", town, {14.2f, kCurb, -6});
   site->layer = layers::kInteractable;
-  AddMesh(site,
-          eng::MeshFactory::Combine({{eng::MeshFactory::Box({0.12f, 0.45f, 0.12f}), At({0, 0.22f, 0})},
-                                     {eng::MeshFactory::Box({0.35f, 1.2f, 0.9f}), At({-0.02f, 1.05f, 0})}},
-                                    true),
-          Lit({0.45f, 0.5f, 0.45f}));
+  art::AddModel(site, props::Cabinet());
   auto* box = site->AddComponent<ElectricityBox>();
   box->m_Collider = AddBox(site, {0, 0.85f, 0}, {0.45f, 1.7f, 0.95f}, false);
 
@@ -141,9 +127,9 @@ ElectricityBox* ElectricBox(eng::World& world, eng::SceneObject* town) {
   for (int k = 0; k < 3; ++k) {
     const float z = -0.28f + 0.28f * float(k);
     auto* socket = Child(world, "Socket" + std::to_string(k), site, {0.16f, 1.25f, z});
-    AddMesh(socket, eng::MeshFactory::Box({0.03f, 0.1f, 0.1f}), Lit({colors[k].r * 0.6f, colors[k].g * 0.6f, colors[k].b * 0.6f}));
+    art::AddModel(socket, props::Socket(colors[k]));
     auto* plug = Child(world, "Plug" + std::to_string(k), site, {0.3f, 0.6f + 0.05f * float(k), z});
-    AddMesh(plug, eng::MeshFactory::Box({0.06f, 0.06f, 0.06f}), Lit(colors[k]));
+    art::AddModel(plug, props::Plug(colors[k]));
     for (auto [o, type] : {std::pair{socket, ElectricPlugs::SocketType::Female},
                            std::pair{plug, ElectricPlugs::SocketType::Male}}) {
       auto* data = o->AddComponent<ElectricPlugs>();
@@ -161,7 +147,7 @@ ElectricityBox* ElectricBox(eng::World& world, eng::SceneObject* town) {
   box->bulbMat = bulbMaterial;
 
   auto* door = Child(world, "BoxDoor", site, {0.19f, 1.65f, 0});
-  BoxObject(world, "DoorPanel", door, {0, -0.6f, 0}, {0.02f, 1.2f, 0.9f}, Lit({0.38f, 0.45f, 0.4f}), Body::None);
+  ModelObject(world, "DoorPanel", door, props::CabinetDoor());
   box->door = door->transform();
 
   box->sparkParticle =
@@ -174,15 +160,11 @@ ElectricityBox* ElectricBox(eng::World& world, eng::SceneObject* town) {
   box->indicator = Marker(site, {1, 0.85f, 0.2f});
 
   // The electrician's tool case beside the box: a plain interactable of the scenery.
-  auto* toolCase = BoxObject(world, "ToolCase", site, {0.45f, 0.12f, -0.8f}, {0.45f, 0.24f, 0.25f},
-                             Lit({0.75f, 0.2f, 0.12f}), Body::Solid);
+  auto* toolCase = BodyBox(world, "ToolCase", site, {0.45f, 0.12f, -0.8f}, {0.45f, 0.24f, 0.25f}, Body::Solid);
+  art::AddModel(toolCase, props::ToolCase());
   toolCase->layer = layers::kInteractable;
   toolCase->AddComponent<Box>();
   return box;
-}
-
-eng::MeshPtr PipeMesh() {
-  return eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.08f, 1.3f, 10), At({0, 0, 0}, {0, 0, 90})}}, true);
 }
 
 /// A usable piece of the pipeline on a trigger box along x: the player walks through it, the look ray finds it.
@@ -207,18 +189,14 @@ PipeSystem* GasPipeline(eng::World& world, eng::SceneObject* town) {
   pipes->indicator = site->AddComponent<kit::OffscreenMarker>();
   pipes->indicator->color = {1, 0.55f, 0.15f};
 
-  const auto mesh = PipeMesh();
-  const auto metal = Lit({0.6f, 0.55f, 0.3f});
-  auto ghost = Lit({0.55f, 0.85f, 1, 0.35f});
+  const art::Model piece = props::PipePiece();
+  art::Model ghostPiece = piece;
+  auto ghost = art::Matte(art::WithAlpha(art::Shade(art::palette::kMirror, 1.15f), 0.35f));
   ghost->transparent = true;
-  auto* ends = Child(world, "PipelineEnds", site);
-  for (float x : {-2.3f, 2.3f}) {
-    BoxObject(world, "PipelineEnd", ends, {x, 0.4f, 0}, {0.3f, 0.8f, 0.3f}, Lit({0.4f, 0.4f, 0.42f}), Body::Solid);
-  }
-  auto* fixed = Child(world, "FixedPipeline", site, {0, 0.45f, 0});
-  AddMesh(fixed,
-          eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.085f, 4.3f, 10), At({0, 0, 0}, {0, 0, 90})}}, true),
-          metal);
+  for (auto& m : ghostPiece.materials) m = ghost;
+  auto* ends = ModelObject(world, "PipelineEnds", site, props::PipelineFittings());
+  for (float x : {-2.3f, 2.3f}) BodyBox(world, "PipelineEnd", ends, {x, 0.4f, 0}, {0.3f, 0.8f, 0.3f}, Body::Solid);
+  auto* fixed = ModelObject(world, "FixedPipeline", site, props::Pipeline(), {0, 0.45f, 0});
   pipes->fixPipe.push_back(fixed);
 
   auto* dustHolder = Child(world, "PipeDustTemplate", site);
@@ -234,24 +212,23 @@ PipeSystem* GasPipeline(eng::World& world, eng::SceneObject* town) {
     const std::string n = std::to_string(k);
     auto* slot = Child(world, "PipeSlot" + n, site, {-1.45f + 1.45f * float(k), 0.45f, 0});
     auto* slotGhost = Child(world, "PipeGhost" + n, slot);
-    AddMesh(slotGhost, mesh, ghost);
+    art::AddModel(slotGhost, ghostPiece);
     PipePiece(slot, Pipe::PipeType::Transparent, k, *pipes, slotGhost, 0.3f);
     pipes->transparentPipe.push_back(slotGhost);
 
     auto* piece = Child(world, "LoosePipe" + n, town, loose[k] + eng::Vec3(0, 0.08f, 0));
     piece->transform()->SetEulerAngles({0, 35.0f * float(k), 0});
-    AddMesh(piece, mesh, metal);
+    art::AddModel(piece, props::PipePiece());
     PipePiece(piece, Pipe::PipeType::PipeObject, k, *pipes, slot, 0.25f);
   }
   return pipes;
 }
 
 /// A garbage look: a Garbage on a trigger box the look ray finds and the player walks through.
-eng::SceneObject* GarbageLook(eng::World& world, eng::SceneObject* holder, std::string name, eng::MeshPtr mesh,
-                              eng::Color color, eng::Vec3 size) {
-  auto* o = Child(world, std::move(name), holder);
+eng::SceneObject* GarbageLook(eng::World& world, eng::SceneObject* holder, std::string name, const art::Model& look,
+                              eng::Vec3 size) {
+  auto* o = ModelObject(world, std::move(name), holder, look);
   o->layer = layers::kInteractable;
-  AddMesh(o, std::move(mesh), Lit(color));
   auto* piece = o->AddComponent<Garbage>();
   piece->m_Collider = AddBox(o, {0, size.y / 2, 0}, size, true);
   return o;
@@ -260,15 +237,10 @@ eng::SceneObject* GarbageLook(eng::World& world, eng::SceneObject* holder, std::
 void Garbages(eng::World& world, eng::SceneObject* town) {
   auto* templates = Child(world, "GarbageTemplates", town);
   templates->SetActive(false);
-  using eng::MeshFactory;
   const std::vector<eng::SceneObject*> looks = {
-      GarbageLook(world, templates, "GarbageBag", MeshFactory::Combine({{MeshFactory::Sphere(0.22f), At({0, 0.2f, 0})}}, true),
-                  {0.1f, 0.1f, 0.12f}, {0.45f, 0.42f, 0.45f}),
-      GarbageLook(world, templates, "GarbageCan",
-                  MeshFactory::Combine({{MeshFactory::Cylinder(0.05f, 0.14f, 10), At({0, 0.05f, 0}, {90, 0, 0})}}, true),
-                  {0.8f, 0.15f, 0.15f}, {0.2f, 0.14f, 0.2f}),
-      GarbageLook(world, templates, "GarbageBox", MeshFactory::Combine({{MeshFactory::Box({0.35f, 0.25f, 0.3f}), At({0, 0.125f, 0})}}, true),
-                  {0.62f, 0.45f, 0.28f}, {0.35f, 0.25f, 0.3f}),
+      GarbageLook(world, templates, "GarbageBag", props::GarbageBag(), {0.45f, 0.42f, 0.45f}),
+      GarbageLook(world, templates, "GarbageCan", props::GarbageCan(), {0.2f, 0.14f, 0.2f}),
+      GarbageLook(world, templates, "GarbageBox", props::GarbageBox(), {0.35f, 0.25f, 0.3f}),
   };
   auto* spawnerObject = Child(world, "GarbageSpawner", town);
   auto* holder = Child(world, "Garbages", town);
@@ -287,19 +259,16 @@ void Garbages(eng::World& world, eng::SceneObject* town) {
 void TrashBin(eng::World& world, eng::SceneObject* town) {
   auto* o = Child(world, "TrashBin", town, {0.8f, kCurb, -13.3f});
   o->layer = layers::kInteractable;
-  AddMesh(o, eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.28f, 0.8f, 14), At({0, 0.4f, 0})}}, true),
-          Lit({0.2f, 0.45f, 0.3f}));
+  art::AddModel(o, props::Bin());
   auto* bin = o->AddComponent<Bin>();
   bin->m_Collider = AddBox(o, {0, 0.45f, 0}, {0.65f, 0.9f, 0.65f}, true);
   // The lid hinges on its back edge: turned 90 about x it stands open.
   auto* lid = Child(world, "BinLid", o, {0, 0.82f, -0.3f});
-  AddMesh(Child(world, "LidPanel", lid, {0, 0, 0.3f}),
-          eng::MeshFactory::Combine({{eng::MeshFactory::Cylinder(0.3f, 0.04f, 14), At({0, 0, 0})}}, true),
-          Lit({0.15f, 0.35f, 0.22f}));
+  ModelObject(world, "LidPanel", lid, props::BinLid(), {0, 0, 0.3f});
   bin->lit = lid;
   bin->movePoint = Child(world, "BinMouth", o, {0, 1.2f, 0})->transform();
   auto* icon = Child(world, "BinIcon", o, {0, 1.45f, 0});
-  AddMesh(icon, eng::MeshFactory::Sphere(0.1f), Glowing({0.4f, 1, 0.5f}));
+  art::AddModel(icon, props::BinMarker());
   bin->icon = icon;
   bin->dustParticle = Effect(world, "BinDust", o, {0, 0.85f, 0}, {-90, 0, 0}, {0.7f, 0.68f, 0.6f, 0.7f}, 0.8f, 0.1f,
                              -0.05f);

@@ -45,9 +45,9 @@ TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouch
   const eng::Vec3 hydrant = pic.At(OnScreen({-8.5f, 0.5f, -14.3f}));
   EXPECT_GT(hydrant.x, 0.5f);
   EXPECT_LT(hydrant.y, 0.25f) << "the red hydrant on the sidewalk";
-  const eng::Vec3 door = pic.At(OnScreen({5.3f, 1.6f, -12.05f}));
-  EXPECT_GT(door.x, door.y);
-  EXPECT_GT(door.y, door.z) << "the brown street door";
+  const eng::Vec3 door = pic.At(OnScreen({5.3f, 0.8f, -12.06f}));
+  EXPECT_GT(door.y, door.x);
+  EXPECT_GT(door.z, door.x) << "the deep green panel of the street door";
 
   const eng::Vec3 coin = pic.At(WidgetCentre("CoinIcon"));
   EXPECT_GT(coin.x, 0.8f);
