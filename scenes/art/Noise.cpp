@@ -12,18 +12,16 @@ int Wrap(int v, int period) {
   return m < 0 ? m + period : m;
 }
 
-uint32_t Mix(uint32_t h) {
-  // The finaliser of MurmurHash3: every input bit moves every output bit.
-  h ^= h >> 16;
-  h *= 0x85EBCA6Bu;
-  h ^= h >> 13;
-  h *= 0xC2B2AE35u;
-  h ^= h >> 16;
-  return h;
-}
-
 uint32_t HashBits(int x, int y, uint32_t seed) {
-  return Mix(Mix(Mix(seed + 0x9E3779B9u) ^ uint32_t(x) * 0x8DA6B343u) ^ uint32_t(y) * 0xD8163841u);
+  // One multiply-xorshift round over the mixed coordinates: cheap (textures take millions of
+  // these) and even enough for pictures.
+  uint32_t h = uint32_t(x) * 0x27D4EB2Du ^ uint32_t(y) * 0x165667B1u ^ seed * 0x9E3779B9u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return h;
 }
 
 /// 256 unit gradients round the circle, so that a lattice point's slope is a table look-up.
@@ -36,6 +34,10 @@ struct Gradients {
 const Gradients kGradients;
 
 float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+// Inline here: these run millions of times per texture, and eng's versions are out of line.
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
+inline float Clamp01(float v) { return Clamp(v, 0, 1); }
 
 }  // namespace
 
@@ -46,9 +48,9 @@ float ValueNoise(eng::Vec2 p, uint32_t seed, int period) {
   const int x = int(fx), y = int(fy);
   const float tx = Fade(p.x - fx), ty = Fade(p.y - fy);
   const int x0 = Wrap(x, period), x1 = Wrap(x + 1, period), y0 = Wrap(y, period), y1 = Wrap(y + 1, period);
-  const float bottom = eng::Lerp(Hash(x0, y0, seed), Hash(x1, y0, seed), tx);
-  const float top = eng::Lerp(Hash(x0, y1, seed), Hash(x1, y1, seed), tx);
-  return eng::Lerp(bottom, top, ty);
+  const float bottom = Lerp(Hash(x0, y0, seed), Hash(x1, y0, seed), tx);
+  const float top = Lerp(Hash(x0, y1, seed), Hash(x1, y1, seed), tx);
+  return Lerp(bottom, top, ty);
 }
 
 float GradientNoise(eng::Vec2 p, uint32_t seed, int period) {
@@ -61,10 +63,10 @@ float GradientNoise(eng::Vec2 p, uint32_t seed, int period) {
     return g.x * dx + g.y * dy;
   };
   const float tx = Fade(rx), ty = Fade(ry);
-  const float bottom = eng::Lerp(slope(x0, y0, rx, ry), slope(x1, y0, rx - 1, ry), tx);
-  const float top = eng::Lerp(slope(x0, y1, rx, ry - 1), slope(x1, y1, rx - 1, ry - 1), tx);
+  const float bottom = Lerp(slope(x0, y0, rx, ry), slope(x1, y0, rx - 1, ry), tx);
+  const float top = Lerp(slope(x0, y1, rx, ry - 1), slope(x1, y1, rx - 1, ry - 1), tx);
   // Unit gradients reach at most 1/sqrt(2) in between the lattice points.
-  return eng::Clamp(eng::Lerp(bottom, top, ty) * 1.41421356f, -1, 1);
+  return Clamp(Lerp(bottom, top, ty) * 1.41421356f, -1, 1);
 }
 
 float Fbm(eng::Vec2 p, uint32_t seed, int octaves, int period) {
@@ -76,7 +78,7 @@ float Fbm(eng::Vec2 p, uint32_t seed, int octaves, int period) {
     period *= 2;
     weight *= 0.5f;
   }
-  return total > 0 ? eng::Clamp01(0.5f + 0.5f * sum / total) : 0.5f;
+  return total > 0 ? Clamp01(0.5f + 0.5f * sum / total) : 0.5f;
 }
 
 float CellDistance(eng::Vec2 p, uint32_t seed, int period) {

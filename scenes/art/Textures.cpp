@@ -14,12 +14,15 @@ namespace scenes::art {
 
 namespace {
 
+// Inline here: these run for every texel, and eng's versions are out of line.
+inline float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
 float Smooth(float edge0, float edge1, float x) {
-  const float t = eng::Clamp01((x - edge0) / (edge1 - edge0));
+  const float t = Clamp01((x - edge0) / (edge1 - edge0));
   return t * t * (3 - 2 * t);
 }
 
-eng::Color Grey(float v) { return {eng::Clamp01(v), eng::Clamp01(v), eng::Clamp01(v), 1}; }
+eng::Color Grey(float v) { return {Clamp01(v), Clamp01(v), Clamp01(v), 1}; }
 
 eng::Color Scale(eng::Color c, float v) { return Shade(c, v); }
 

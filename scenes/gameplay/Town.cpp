@@ -51,11 +51,14 @@ bool Clear(eng::Vec2 world) {
   return true;
 }
 
-/// What a building's outer face at `side` (-1 or 1 along an axis) of a block at `centre` (along that
-/// axis) shows: the full street front onto the streets round the middle block, where the player
-/// spends the game; windows only onto the outer streets, which are mostly seen from afar.
-town::FaceDetail Outer(float centre, float side) {
-  return std::abs(centre + side * kPitch / 2) < kPitch ? town::FaceDetail::Street : town::FaceDetail::Far;
+/// What a building's face at `side` (-1 or 1 along an axis) of the block at centre shows: the full
+/// street front where it looks onto the middle block across a street (where the player spends the
+/// game), windows only elsewhere, which is seen from afar: the software renderer pays for every
+/// small far triangle, the more so with anti-aliasing.
+town::FaceDetail Outer(eng::Vec2 centre, int axis, float side) {
+  const float along = axis == 0 ? centre.x : centre.y, across = axis == 0 ? centre.y : centre.x;
+  const bool facesMiddle = across == 0 && along != 0 && along * side < 0;
+  return facesMiddle ? town::FaceDetail::Street : town::FaceDetail::Far;
 }
 
 /// Four buildings round a cross of alleys; the heights vary with the block's number. Each looks onto
@@ -71,14 +74,12 @@ std::vector<town::BuildingSpec> OrdinaryBlock(int number, eng::Vec2 centre) {
     spec.max = glm::max(a, b);
     spec.height = 6 + float((number * 7 + q * 5) % 5) * 2.6f;
     const int xFace = sx < 0 ? 0 : 1, zFace = sz < 0 ? 2 : 3;
-    spec.faces[xFace] = Outer(centre.x, sx);
-    spec.faces[zFace] = Outer(centre.y, sz);
+    spec.faces[xFace] = Outer(centre, 0, sx);
+    spec.faces[zFace] = Outer(centre, 1, sz);
     spec.seed = uint32_t(number * 4 + q + 1);
     if ((number + q) % 4 != 3) {
-      // On the face the player passes, when one of the two is.
-      const bool onX = spec.faces[zFace] != town::FaceDetail::Street ||
-                       (spec.faces[xFace] == town::FaceDetail::Street && (number + q) % 2);
-      spec.shopFace = onX ? xFace : zFace;
+      // On the face the player passes, when one of the two is (shops show on street fronts only).
+      spec.shopFace = spec.faces[xFace] == town::FaceDetail::Street ? xFace : zFace;
       spec.shopName = kShopNames[size_t(number * 4 + q) % std::size(kShopNames)];
     }
     out.push_back(spec);
@@ -125,8 +126,11 @@ void StreetFurniture(eng::World& world, eng::SceneObject* block, const std::vect
   for (size_t s = 0; s < std::size(sides); ++s) {
     // The middle block's south side is the shop's front: its own things stand there.
     if (shopSide && s == 2) continue;
-    for (float along : {-7.0f, 7.0f}) {
-      const eng::Vec2 d = sides[s];
+    // Two trees a side along the streets round the middle block, one along the outer streets.
+    const eng::Vec2 d = sides[s];
+    const float street = std::abs(glm::dot(d, eng::Vec2(centre.x, centre.z)) + kPitch / 2);
+    const std::vector<float> alongs = street < kPitch ? std::vector<float>{-7, 7} : std::vector<float>{0};
+    for (float along : alongs) {
       const eng::Vec3 at{d.x != 0 ? d.x * kTreeLine : along, kCurb, d.y != 0 ? d.y * kTreeLine : along};
       if (!Clear(world2(at))) continue;
       BodyBox(world, "Tree" + std::to_string(trees), block, at + eng::Vec3(0, 1.2f, 0), {0.35f, 2.4f, 0.35f}, Body::Solid);

@@ -210,14 +210,11 @@ void Awning(art::ModelBuilder& b, const Face& f, float u0, float u1, float y, Co
   for (int i = 0; i < strips; ++i) {
     const float u = u0 + (float(i) + 0.5f) * w;
     const Color c = (i % 2) ? other : stripe;
-    // Seen from above at a distance and from below up close: both sides.
-    for (float turn : {0.0f, 180.0f}) {
-      const eng::Mat4 side = glm::mat4_cast(eng::Euler(0, turn, 0));
-      b.Add(UnitQuad(), f.At(u, y - drop / 2, reach / 2) * tilt * glm::mat4_cast(eng::Euler(90, 0, 0)) * side *
-                            glm::scale(eng::Mat4(1), Vec3(w, length, 1)),
-            c, kPaint);
-      b.Add(UnitQuad(), f.At(u, y - drop - valance / 2, reach) * side * glm::scale(eng::Mat4(1), Vec3(w, valance, 1)), c, kPaint);
-    }
+    // The top and the valance's front: what the street sees (from under it, the wall's sign is what one looks at).
+    b.Add(UnitQuad(), f.At(u, y - drop / 2, reach / 2) * tilt * glm::mat4_cast(eng::Euler(90, 0, 0)) *
+                          glm::scale(eng::Mat4(1), Vec3(w, length, 1)),
+          c, kPaint);
+    b.Add(UnitQuad(), f.At(u, y - drop - valance / 2, reach) * glm::scale(eng::Mat4(1), Vec3(w, valance, 1)), c, kPaint);
   }
 }
 
@@ -255,6 +252,7 @@ void Window(art::ModelBuilder& b, const Face& f, const Style& s, float u, float 
             bool flowers) {
   Pane(b, f, u - w / 2, u + w / 2, y, y + h, 0.03f, cell);
   if (!detailed) return;
+  // The frame: a plate round the pane (the pane's own dark rim reads as its inner edge).
   Plate(b, f, u - w / 2 - 0.08f, u + w / 2 + 0.08f, y - 0.08f, y + h + 0.08f, 0.02f, s.frame, kPaint);
   Ledge(b, f, u - w / 2 - 0.13f, u + w / 2 + 0.13f, y - 0.16f, y - 0.08f, 0, 0.13f, s.trim);
   if (s.wallSlot == kBrick) Ledge(b, f, u - w / 2 - 0.12f, u + w / 2 + 0.12f, y + h + 0.08f, y + h + 0.22f, 0, 0.06f, s.trim);
@@ -307,7 +305,7 @@ void Facade(art::ModelBuilder& b, const Face& f, const Style& s, float height, F
   const float usable = height - 0.6f;
   const int floors = std::max(2, int(std::lround(usable / 3.1f)));
   const float storey = usable / float(floors);
-  const int columns = std::max(1, int((f.width - 0.8f) / 2.4f));
+  const int columns = std::max(1, int((f.width - 0.8f) / 2.8f));
   const float spacing = f.width / float(columns);
   const float w = std::min(1.3f, spacing * 0.5f), h = std::min(1.7f, storey * 0.56f);
   // A plinth, bands between the floors, a cornice and the parapet's coping.
