@@ -74,18 +74,18 @@ art::Model Body(const CarLook& look) {
   // Lights, bumpers, grille, plates and mirrors.
   const float front = length / 2, lightY = top - 0.16f;
   for (float side : {-1.0f, 1.0f}) {
-    b.Box({0.34f, 0.13f, 0.03f}, {side * (w / 2 - 0.28f), lightY, front}, palette::kTrim, kTrim, 0.01f);
-    b.Box({0.3f, 0.11f, 0.03f}, {side * (w / 2 - 0.26f), lightY, -front}, palette::kAlertRed, kTrim, 0.01f);
-    b.Box({0.05f, 0.1f, 0.14f}, {side * (w / 2 - 0.02f), top + 0.12f, z1 + 0.3f}, look.paint, kPaint, 0.015f);
+    b.Box({0.34f, 0.13f, 0.03f}, {side * (w / 2 - 0.28f), lightY, front}, palette::kTrim, kTrim);
+    b.Box({0.3f, 0.11f, 0.03f}, {side * (w / 2 - 0.26f), lightY, -front}, palette::kAlertRed, kTrim);
+    b.Box({0.05f, 0.1f, 0.14f}, {side * (w / 2 - 0.02f), top + 0.12f, z1 + 0.3f}, look.paint, kPaint);
   }
   for (float end : {-1.0f, 1.0f}) {
-    b.Box({w + 0.02f, 0.14f, 0.12f}, {0, kClearance + 0.1f, end * (front - 0.02f)}, kBlack, kTrim, 0.03f);
+    b.Box({w + 0.02f, 0.14f, 0.12f}, {0, kClearance + 0.1f, end * (front - 0.02f)}, kBlack, kTrim);
     b.Box({0.38f, 0.1f, 0.02f}, {0, kClearance + 0.27f, end * (front + 0.005f)}, palette::kTrim, kTrim);
   }
   b.Box({w * 0.45f, 0.12f, 0.02f}, {0, lightY, front + 0.002f}, kBlack, kTrim);
   if (look.taxi) {
     const Vec3 sign{0, roof + 0.1f, -look.cabinShift};
-    b.Box({0.5f, 0.18f, 0.2f}, sign, palette::kTrim, kTrim, 0.02f);
+    b.Box({0.5f, 0.18f, 0.2f}, sign, palette::kTrim, kTrim);
     for (float side : {-1.0f, 1.0f}) {
       b.Add(art::Lettering("TAXI", 0.1f, 0.02f, 0), Place(sign + Vec3(side * 0.251f, 0, 0), {0, side * -90.0f, 0}),
             palette::kLeatherBlack, kTrim);
@@ -97,13 +97,13 @@ art::Model Body(const CarLook& look) {
 art::Model Wheel() {
   art::ModelBuilder b(Slots());
   const float r = kWheelRadius;
-  b.Add(art::Lathe({{0.2f, -0.12f}, {r - 0.04f, -0.12f}, {r, -0.08f}, {r, 0.08f}, {r - 0.04f, 0.12f}, {0.2f, 0.12f}}, 14, false),
+  b.Add(art::Lathe({{0.2f, -0.12f}, {r - 0.04f, -0.12f}, {r, -0.08f}, {r, 0.08f}, {r - 0.04f, 0.12f}, {0.2f, 0.12f}}, 10, false),
         eng::Mat4(1), kBlack, kTrim);
   for (float side : {-1.0f, 1.0f}) {
     const eng::Mat4 face = Place({0, side * 0.11f, 0}, {side < 0 ? 180.0f : 0, 0, 0});
-    b.Add(art::Lathe({{0.2f, 0}, {0.17f, 0.01f}, {0.06f, 0.02f}, {0, 0.025f}}, 12, false), face, palette::kChrome, kTrim);
-    for (int k = 0; k < 5; ++k) {
-      const float a = 2 * kPi * float(k) / 5;
+    b.Add(art::Lathe({{0.2f, 0}, {0.12f, 0.015f}, {0, 0.025f}}, 10, false), face, palette::kChrome, kTrim);
+    for (int k = 0; k < 4; ++k) {
+      const float a = 2 * kPi * float(k) / 4;
       b.Add(art::RoundedBox({0.03f, 0.02f, 0.03f}, 0), face * Place({0.1f * std::cos(a), 0.02f, 0.1f * std::sin(a)}), kBlack,
             kTrim);
     }
