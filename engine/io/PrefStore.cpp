@@ -24,7 +24,7 @@ void PrefStore::Open(std::filesystem::path path) {
   firstRun = r.status == JsonFile::Status::Missing && !AtomicFile::AnyKeptAside(file);
   if (r.status == JsonFile::Status::Missing) return;
   if (r.status != JsonFile::Status::Ok || !r.value.is_object()) {
-    auto aside = AtomicFile::CopyAside(file);
+    auto aside = AtomicFile::KeepAside(file);
     Log::Warning("PrefStore::Open: unreadable preference file kept aside as " + aside.string() + ", " +
                  (r.error.empty() ? "not an object" : r.error));
     return;
