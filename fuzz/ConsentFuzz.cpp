@@ -1,8 +1,6 @@
 // The consent file on any bytes: reading it never crashes or blocks, ads are allowed only for a
 // file that answers "accepted", and a file that answers nothing is set aside byte for byte, so
 // that the next start asks again without a word.
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -13,16 +11,6 @@
 #include "kits/services/LocalConsentService.h"
 
 namespace {
-
-std::filesystem::path Folder() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    auto d = base / ("fs-fuzz-consent-" + std::to_string(::getpid()));
-    eng::DataFolder::SetOverride(d);
-    return d;
-  }();
-  return dir;
-}
 
 /// What the file answers, read by the JSON reader alone: "accepted", "declined" or nothing.
 std::string Answer(const std::string& text) {
@@ -38,7 +26,11 @@ std::string Answer(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::QuietLog log;
-  const auto dir = Folder();
+  static const std::filesystem::path dir = [] {
+    const std::filesystem::path d = fuzz::ScratchFolder("consent");
+    eng::DataFolder::SetOverride(d);
+    return d;
+  }();
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto file = dir / kit::LocalConsentService::kFileName;
@@ -51,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!log.lastError.empty()) fuzz::Broken("error while reading: " + log.lastError);
   if (allowed != (answer == "accepted")) fuzz::Broken("ads allowed other than by an accepted answer");
   const auto aside = eng::AtomicFile::Read(file.string() + ".bad-1");
-  if (answer.empty() != aside.has_value()) fuzz::Broken("a file without an answer kept, or one with an answer set aside");
+  if (answer.empty() != aside.has_value()) {
+    fuzz::Broken("a file without an answer kept, or one with an answer set aside");
+  }
   if (aside && *aside != input) fuzz::Broken("the file set aside is not the file");
 
   // The next start reads the same answer, or none, without a word.

@@ -5,7 +5,6 @@
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -40,8 +39,7 @@ struct Scene {
     builder.AddBox(Corners({2, 1, -1}, {3, 2, 2}), false);
     key = builder.InputKey();
     params = *builder.MeshParams();
-    const auto base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    folder = base / ("fs-fuzz-navmesh-" + std::to_string(::getpid()));
+    folder = fuzz::ScratchFolder("navmesh");
     std::filesystem::create_directories(folder);
     dtNavMesh* mesh = builder.Build();
     eng::NavMeshCache::Store(key, *mesh, folder);

@@ -13,16 +13,6 @@
 
 namespace {
 
-struct Quiet : eng::LogSink {
-  void Write(eng::LogLevel, std::string_view) override {}
-};
-
-void Silence() {
-  static Quiet quiet;
-  eng::Log::AddSink(&quiet);
-  eng::Log::SetEchoToStderr(false);
-}
-
 /// {"k0": 0, "k1": 1, ...} with n keys.
 std::string WideObject(int64_t n) {
   std::string text = "{";
@@ -53,7 +43,7 @@ BENCHMARK(BM_ParseRemoteBody4MiB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // prefs.json with n integer keys: the start-up read, then a save of them all.
 void BM_PrefStoreOpen(benchmark::State& state) {
-  Silence();
+  eng::Log::SetEchoToStderr(false);
   const auto file = TempFile("prefs.json");
   eng::AtomicFile::Write(file, "{\"int\": " + WideObject(state.range(0)) + ", \"float\": {}, \"string\": {}}");
   for (auto _ : state) {
@@ -66,7 +56,7 @@ void BM_PrefStoreOpen(benchmark::State& state) {
 BENCHMARK(BM_PrefStoreOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrefStoreSave(benchmark::State& state) {
-  Silence();
+  eng::Log::SetEchoToStderr(false);
   const auto file = TempFile("prefs-save.json");
   eng::PrefStore store;
   store.Open(file);

@@ -115,8 +115,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
   return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes,
-                                            Folder folder) {
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, std::uintmax_t maxBytes, Folder folder) {
   // Non-blocking, so that a FIFO put in a file's place cannot hold up the caller; the type is then
   // checked on the open descriptor, not on the name, which may change in between.
   int fd = -1;

@@ -18,8 +18,7 @@ class AtomicFile {
   /// never a mix. The new file keeps the permissions of the one it replaces.
   /// With Folder::NoLink a folder that is a link is refused. Returns false
   /// (and logs an error) on failure.
-  static bool Write(const std::filesystem::path& path, const std::string& content,
-                    Folder folder = Folder::MayBeLink);
+  static bool Write(const std::filesystem::path& path, const std::string& content, Folder folder = Folder::MayBeLink);
   /// The file's bytes, or nothing when it is missing, unreadable, not a
   /// regular file (a FIFO or a device is never opened for a blocking read),
   /// larger than maxBytes, or (with Folder::NoLink) itself a link or in a

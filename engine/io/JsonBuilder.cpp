@@ -112,7 +112,8 @@ void JsonBuilder::MergeDuplicates(Json::object_t& object) {
   members.swap(kept);
 }
 
-bool JsonBuilder::parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& e) {
+bool JsonBuilder::parse_error(std::size_t position, const std::string& lastToken,
+                              const nlohmann::detail::exception& e) {
   errorPosition = position;
   // The parser's text names the grammar's tokens, and quotes the text last read, which may be
   // anything the file holds (a device id): that part is cut. Other failures are not described.

@@ -57,8 +57,8 @@ class JsonBuilder {
   void MergeDuplicates(Json::object_t& members);
 
   Json& root;
-  std::vector<Json*> open;  ///< the containers being filled, outermost first
-  Json* member = nullptr;   ///< the value of the key just read
+  std::vector<Json*> open;    ///< the containers being filled, outermost first
+  Json* member = nullptr;     ///< the value of the key just read
   std::vector<size_t> order;  ///< scratch of MergeDuplicates
   std::vector<Duplicate> duplicates;
   size_t errorPosition = 0;

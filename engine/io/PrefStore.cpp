@@ -71,7 +71,9 @@ bool PrefStore::Save() {
       JsonFile::AddNewMember(sections[v.index()], key, std::visit([](auto& x) { return Json(x); }, v));
     }
     Json root = Json::object();
-    for (size_t i = 0; i < std::size(kSections); ++i) JsonFile::AddNewMember(root, kSections[i], std::move(sections[i]));
+    for (size_t i = 0; i < std::size(kSections); ++i) {
+      JsonFile::AddNewMember(root, kSections[i], std::move(sections[i]));
+    }
     if (!JsonFile::Write(file, root, 2)) return false;
   } catch (const std::exception& e) {
     Log::Error(std::string("PrefStore::Save: preferences not saved, ") + e.what());

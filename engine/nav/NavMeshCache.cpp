@@ -176,7 +176,9 @@ dtNavMesh* NavMeshCache::Load(uint64_t key, const dtNavMeshParams& expected, con
   // Neither through a link nor larger than any mesh: the file is read whole before it is checked.
   auto blob = AtomicFile::Read(path, kMaxFileBytes, AtomicFile::Folder::NoLink);
   dtNavMesh* mesh = blob ? Deserialize(key, expected, *blob, reason) : nullptr;
-  if (!blob) reason = "unreadable (a link, not a regular file, or larger than " + std::to_string(kMaxFileBytes) + " bytes)";
+  if (!blob) {
+    reason = "unreadable (a link, not a regular file, or larger than " + std::to_string(kMaxFileBytes) + " bytes)";
+  }
   if (!mesh) {
     Log::Warning("NavMeshCache::Load: rebuilding, " + path.filename().string() + " " + reason);
     return nullptr;

@@ -27,10 +27,11 @@ bool UsablePoints(const float* v, int count) {
 /// The data size Detour derives from the header's counts (each part aligned to 4 bytes), in 64 bits.
 uint64_t SizeFromCounts(const dtMeshHeader& h) {
   auto part = [](uint64_t bytes) { return (bytes + 3) & ~uint64_t(3); };
-  return part(sizeof(dtMeshHeader)) + part(12ull * uint64_t(h.vertCount)) + part(sizeof(dtPoly) * uint64_t(h.polyCount)) +
-         part(sizeof(dtLink) * uint64_t(h.maxLinkCount)) + part(sizeof(dtPolyDetail) * uint64_t(h.detailMeshCount)) +
-         part(12ull * uint64_t(h.detailVertCount)) + part(4ull * uint64_t(h.detailTriCount)) +
-         part(sizeof(dtBVNode) * uint64_t(h.bvNodeCount)) + part(sizeof(dtOffMeshConnection) * uint64_t(h.offMeshConCount));
+  return part(sizeof(dtMeshHeader)) + part(12ull * uint64_t(h.vertCount)) +
+         part(sizeof(dtPoly) * uint64_t(h.polyCount)) + part(sizeof(dtLink) * uint64_t(h.maxLinkCount)) +
+         part(sizeof(dtPolyDetail) * uint64_t(h.detailMeshCount)) + part(12ull * uint64_t(h.detailVertCount)) +
+         part(4ull * uint64_t(h.detailTriCount)) + part(sizeof(dtBVNode) * uint64_t(h.bvNodeCount)) +
+         part(sizeof(dtOffMeshConnection) * uint64_t(h.offMeshConCount));
 }
 
 /// The parts of a tile's data, laid out as Detour lays them out (pointers into a copy that is aligned).
@@ -97,11 +98,16 @@ bool Inside(const float* v, const dtMeshHeader& h) {
 /// Whether the edge from a to b lies on the tile's border towards side (0: +x, 2: +z, 4: -x, 6: -z).
 bool OnBorder(const float* a, const float* b, int side, const dtMeshHeader& h) {
   switch (side) {
-    case 0: return Near(a[0], h.bmax[0]) && Near(b[0], h.bmax[0]);
-    case 2: return Near(a[2], h.bmax[2]) && Near(b[2], h.bmax[2]);
-    case 4: return Near(a[0], h.bmin[0]) && Near(b[0], h.bmin[0]);
-    case 6: return Near(a[2], h.bmin[2]) && Near(b[2], h.bmin[2]);
-    default: return false;
+    case 0:
+      return Near(a[0], h.bmax[0]) && Near(b[0], h.bmax[0]);
+    case 2:
+      return Near(a[2], h.bmax[2]) && Near(b[2], h.bmax[2]);
+    case 4:
+      return Near(a[0], h.bmin[0]) && Near(b[0], h.bmin[0]);
+    case 6:
+      return Near(a[2], h.bmin[2]) && Near(b[2], h.bmin[2]);
+    default:
+      return false;
   }
 }
 

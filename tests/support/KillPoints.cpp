@@ -26,7 +26,9 @@ Outcome RunKilledAt(const std::function<void()>& work, int n, long& systemCall) 
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!WIFSTOPPED(status)) return WIFEXITED(status) && WEXITSTATUS(status) == kCannotTrace ? Outcome::CannotTrace : Outcome::Finished;
+  if (!WIFSTOPPED(status)) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == kCannotTrace ? Outcome::CannotTrace : Outcome::Finished;
+  }
   ::ptrace(PTRACE_SETOPTIONS, child, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
   int entries = 0, signal = 0;
   for (;;) {

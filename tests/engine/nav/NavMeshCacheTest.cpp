@@ -2,6 +2,7 @@
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -116,7 +117,8 @@ struct FirstTile {
   size_t Verts() const { return kFirstTileAt + Align(sizeof(dtMeshHeader)); }
   size_t Polys() const { return Verts() + Align(12 * size_t(header.vertCount)); }
   size_t Details() const {
-    return Polys() + Align(sizeof(dtPoly) * size_t(header.polyCount)) + Align(sizeof(dtLink) * size_t(header.maxLinkCount));
+    return Polys() + Align(sizeof(dtPoly) * size_t(header.polyCount)) +
+           Align(sizeof(dtLink) * size_t(header.maxLinkCount));
   }
   size_t Nodes() const {
     return Details() + Align(sizeof(dtPolyDetail) * size_t(header.detailMeshCount)) +
@@ -165,12 +167,15 @@ TEST_F(NavMeshCacheTest, EveryDamagedOrOutOfBoundsFieldIsRefusedBeforeDetourSees
       {"polygon limit", [](std::string& f) { Put<int32_t>(f, kMaxPolysAt, 1 << 30); }, "other parameters"},
       {"origin NaN", [&](std::string& f) { Put(f, kOriginAt, nan); }, "other parameters"},
       {"tile width 0", [](std::string& f) { Put(f, kTileWidthAt, 0.0f); }, "other parameters"},
-      {"tile count 2^30", [](std::string& f) { Put<uint32_t>(f, kTileCountAt, 1u << 30); }, "bad tile count 1073741824"},
+      {"tile count 2^30", [](std::string& f) { Put<uint32_t>(f, kTileCountAt, 1u << 30); },
+       "bad tile count 1073741824"},
       {"tile count 0", [](std::string& f) { Put<uint32_t>(f, kTileCountAt, 0); }, "bad tile count 0"},
       {"key", [](std::string& f) { f[8] ^= 1; }, "another key"},
-      {"tile size", [](std::string& f) { Put<uint32_t>(f, kFirstTileAt - 4, 0x7fffffff); }, "bad tiles, the file ends early"},
+      {"tile size", [](std::string& f) { Put<uint32_t>(f, kFirstTileAt - 4, 0x7fffffff); },
+       "bad tiles, the file ends early"},
       {"tile magic", [](std::string& f) { f[kFirstTileAt] ^= 1; }, "bad tiles, tile 0 not Detour tile data"},
-      {"tile polygon count", [](std::string& f) { Put<int32_t>(f, kFirstTileAt + offsetof(dtMeshHeader, polyCount), 1 << 28); },
+      {"tile polygon count",
+       [](std::string& f) { Put<int32_t>(f, kFirstTileAt + offsetof(dtMeshHeader, polyCount), 1 << 28); },
        "bad tiles, tile 0 size does not match the counts"},
       {"tile position", [](std::string& f) { Put<int32_t>(f, kFirstTileAt + offsetof(dtMeshHeader, x), -1); },
        "bad tiles, tile 0 tile position"},
@@ -184,11 +189,32 @@ TEST_F(NavMeshCacheTest, EveryDamagedOrOutOfBoundsFieldIsRefusedBeforeDetourSees
        "bad tiles, tile 0 polygon neighbour"},
       {"polygon corners", [&](std::string& f) { Put<uint8_t>(f, poly + offsetof(dtPoly, vertCount), 7); },
        "bad tiles, tile 0 polygon shape"},
-      {"detail range", [&](std::string& f) { Put<uint32_t>(f, tile.Details() + offsetof(dtPolyDetail, triBase), 1u << 30); },
+      // Found by the fuzz target: a corner given twice made a ray cast walk between two polygons forever.
+      {"corner twice",
+       [&](std::string& f) {
+         std::memcpy(&f[poly + offsetof(dtPoly, verts) + 2], &f[poly + offsetof(dtPoly, verts)], 2);
+       },
+       "bad tiles, tile 0 polygon corner"},
+      {"corners the other way round",
+       [&](std::string& f) {
+         std::swap(f[poly + offsetof(dtPoly, verts)], f[poly + offsetof(dtPoly, verts) + 2]);
+         std::swap(f[poly + offsetof(dtPoly, verts) + 1], f[poly + offsetof(dtPoly, verts) + 3]);
+       },
+       "bad tiles, tile 0 polygon not convex"},
+      {"itself as neighbour", [&](std::string& f) { Put<uint16_t>(f, poly + offsetof(dtPoly, neis), 1); },
+       "bad tiles, tile 0 polygon neighbour"},
+      {"vertex outside the tile", [&](std::string& f) { Put(f, tile.Verts(), tile.header.bmax[0] + 5); },
+       "bad tiles, tile 0 vertex outside the tile"},
+      {"tile off its cell",
+       [&](std::string& f) { Put(f, kFirstTileAt + offsetof(dtMeshHeader, bmin), tile.header.bmin[0] + 1); },
+       "bad tiles, tile 0 bounds off its grid cell"},
+      {"detail range",
+       [&](std::string& f) { Put<uint32_t>(f, tile.Details() + offsetof(dtPolyDetail, triBase), 1u << 30); },
        "bad tiles, tile 0 detail mesh range"},
       {"bounding volume leaf", [&](std::string& f) { Put<int32_t>(f, tile.Nodes() + offsetof(dtBVNode, i), 1 << 20); },
        "bad tiles, tile 0 bounding volume tree"},
-      {"bounding volume skip", [&](std::string& f) { Put<int32_t>(f, tile.Nodes() + offsetof(dtBVNode, i), -(1 << 20)); },
+      {"bounding volume skip",
+       [&](std::string& f) { Put<int32_t>(f, tile.Nodes() + offsetof(dtBVNode, i), -(1 << 20)); },
        "bad tiles, tile 0 bounding volume tree"},
       {"bytes after the tiles", [](std::string& f) { f += "tail"; }, "bad tiles, bytes after the last"},
   };
@@ -202,9 +228,9 @@ TEST_F(NavMeshCacheTest, EveryDamagedOrOutOfBoundsFieldIsRefusedBeforeDetourSees
       ASSERT_TRUE(eng::AtomicFile::Write(path, sealed ? Resealed(file) : file));
       test::TestLog::Clear();
       EXPECT_EQ(eng::NavMeshCache::Load(key, params, nav->cacheFolder), nullptr);
-      EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, "NavMeshCache::Load: rebuilding, " +
-                                                                 path.filename().string() + " " +
-                                                                 (sealed ? c.reason : "damaged")))
+      EXPECT_TRUE(test::TestLog::Has(
+          eng::LogLevel::Warning,
+          "NavMeshCache::Load: rebuilding, " + path.filename().string() + " " + (sealed ? c.reason : "damaged")))
           << (test::TestLog::Lines().empty() ? "" : test::TestLog::Lines()[0].text);
     }
   }
