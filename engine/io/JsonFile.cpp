@@ -79,8 +79,11 @@ std::string Prepare(std::string& text, int& repaired, size_t& errorAt) {
     } else if (c == '-' || IsDigit(c)) {
       const size_t n = NumberLength(std::string_view(text).substr(i));
       if (n == 0) continue;
-      // Literals are ASCII and the text holds bytes after them or ends: strtod stops at the literal's end.
-      if (std::isinf(std::strtod(std::string(text, i, n).c_str(), nullptr))) {
+      // Only an exponent or over 308 digits reach past a double's range: the others need no strtod,
+      // which stops at the literal's end (literals are ASCII, the text holds bytes after them or ends).
+      const std::string_view literal = std::string_view(text).substr(i, n);
+      const bool mayOverflow = n > 308 || literal.find_first_of("eE") != std::string_view::npos;
+      if (mayOverflow && std::isinf(std::strtod(std::string(literal).c_str(), nullptr))) {
         // Every overflowing literal has at least five characters ("1e309"), so null fits in place.
         text.replace(i, n, "null" + std::string(n - 4, ' '));
         ++repaired;
