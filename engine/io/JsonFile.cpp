@@ -164,6 +164,12 @@ bool JsonFile::Write(const std::filesystem::path& path, const Json& value, int i
     Log::Error("JsonFile::Write: cannot write " + path.string() + ", " + e.what());
     return false;
   }
+  // A file Read would refuse would lose everything in it at the next start: the old one stays.
+  if (text.size() > kMaxFileBytes) {
+    Log::Error("JsonFile::Write: not written, " + path.string() + " would take " + std::to_string(text.size()) +
+               " bytes, more than " + std::to_string(kMaxFileBytes));
+    return false;
+  }
   return AtomicFile::Write(path, text);
 }
 

@@ -37,7 +37,9 @@ class JsonFile {
   /// line and the column, and quotes nothing of the text.
   static Result Parse(std::string text, std::string_view source = "JSON text");
   /// Indented text (4 spaces), written atomically; false and an error log on
-  /// failure. Never throws: text that is not valid UTF-8 is written with U+FFFD.
+  /// failure, and for a text larger than kMaxFileBytes (which Read would refuse:
+  /// the file as it was stays). Never throws: text that is not valid UTF-8 is
+  /// written with U+FFFD.
   static bool Write(const std::filesystem::path& path, const Json& value, int indent = 4);
   /// Adds a member the object does not have yet, in constant time (ordered_json's
   /// own insert compares the key with every member). The caller guarantees that

@@ -179,4 +179,20 @@ TEST(JsonFileTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
   EXPECT_EQ(eng::AtomicFile::Read(dir.path() / "t.json").value(), "{\"name\":\"Zo\xEF\xBF\xBD\"}");
 }
 
+// A million preferences read in well under the limit, but indented they would not: the file that
+// can be read stays.
+TEST(JsonFileTest, AFileTooLargeToReadBackIsNotWritten) {
+  test::TempDir dir;
+  const auto file = dir.path() / "prefs.json";
+  ASSERT_TRUE(eng::JsonFile::Write(file, eng::Json{{"coin", 5}}));
+  eng::Json big = eng::Json::object();
+  eng::JsonFile::AddNewMember(big, "blob", std::string(eng::JsonFile::kMaxFileBytes, 'a'));
+  const std::string error = "JsonFile::Write: not written, " + file.string() + " would take " +
+                            std::to_string(eng::JsonFile::kMaxFileBytes + 11) + " bytes, more than 16777216";
+  test::TestLog::ExpectError(error);
+  EXPECT_FALSE(eng::JsonFile::Write(file, big, -1));
+  EXPECT_EQ(eng::JsonFile::Read(file).value["coin"], 5);
+  EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Error, error));
+}
+
 }  // namespace
