@@ -738,6 +738,7 @@ SceneObject* CreateObject(std::string name) { return World::Current().CreateObje
 
 float Time::DeltaTime() { return World::Current().clock().deltaTime; }
 float Time::UnscaledDeltaTime() { return World::Current().clock().unscaledDeltaTime; }
+float Time::MaximumDeltaTime() { return World::Current().clock().maxDeltaTime; }
 float Time::FixedDeltaTime() { return World::Current().clock().fixedDeltaTime; }
 double Time::Now() { return World::Current().clock().scaledTime; }
 double Time::RealNow() { return World::Current().clock().realTime; }
