@@ -34,7 +34,7 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const EventParamet
   const std::string& url = ServiceSettings::Current().analyticsUrl;
   if (!url.empty()) {
     http.Post(url, text, "application/json", kPostTimeoutSeconds, [name](const HttpResult& r) {
-      if (!r.Ok()) eng::Log::Warning("LocalAnalyticsService::LogEvent: post failed, " + name);
+      if (!r.Ok()) eng::Log::Warning("LocalAnalyticsService::LogEvent: post failed, " + name + ", " + r.Reason());
     });
   }
 }

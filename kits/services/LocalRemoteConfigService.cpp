@@ -29,7 +29,7 @@ void LocalRemoteConfigService::Fetch(double, Done onDone) {
       auto self = weak.lock();
       if (!self) return;
       if (!r.Ok()) {
-        onDone(r.status ? "fetch failed with HTTP status " + std::to_string(r.status) : "fetch failed: " + r.error);
+        onDone("fetch failed, " + r.Reason());
         return;
       }
       self->fetched[kKey] = r.body;

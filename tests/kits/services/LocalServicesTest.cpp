@@ -209,6 +209,33 @@ TEST_F(LocalServicesTest, AnalyticsEventsAreAppendedAndPostedWhenAnEndpointIsSet
   EXPECT_EQ(eng::Json::parse(posted[0])["event"], "rewarded_impression");
 }
 
+TEST_F(LocalServicesTest, AFailedPostIsLoggedWithItsReason) {
+  int closedPort;
+  {
+    test::LoopbackServer gone{[](httplib::Server&) {}};
+    closedPort = gone.port;
+  }
+  test::LoopbackServer server([](httplib::Server& s) {
+    s.Post("/events", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+  });
+  struct Case {
+    std::string url;
+    const char* reason;
+  } cases[] = {
+      {server.Url("/events"), "HTTP status 500"},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/events", "Couldn't connect to server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    Settings().analyticsUrl = c.url;
+    Apply();
+    kit::LocalAnalyticsService analytics;
+    analytics.LogEvent("ad_impression");
+    const std::string line = std::string("LocalAnalyticsService::LogEvent: post failed, ad_impression, ") + c.reason;
+    EXPECT_TRUE(test::PumpUntil(*world, [&] { return TestLog::Has(eng::LogLevel::Warning, line); })) << line;
+  }
+}
+
 TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefaults) {
   test::LoopbackServer server([](httplib::Server& s) {
     s.Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("{\"timerValue\":5}", "application/json"); });
@@ -225,7 +252,7 @@ TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefault
       {"defaults", "", nullptr, std::nullopt, false, "{}"},
       {"file", "", "{\"isTimerAd\":false}", std::nullopt, true, "{\"isTimerAd\":false}"},
       {"endpoint", server.Url("/ok"), "{\"isTimerAd\":false}", std::nullopt, true, "{\"timerValue\":5}"},
-      {"endpoint error", server.Url("/bad"), nullptr, "fetch failed with HTTP status 500", false, "{}"},
+      {"endpoint error", server.Url("/bad"), nullptr, "fetch failed, HTTP status 500", false, "{}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
