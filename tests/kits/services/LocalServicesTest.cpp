@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
@@ -207,6 +210,59 @@ TEST_F(LocalServicesTest, AnalyticsEventsAreAppendedAndPostedWhenAnEndpointIsSet
   std::lock_guard lock(mutex);
   ASSERT_EQ(posted.size(), 1u);
   EXPECT_EQ(eng::Json::parse(posted[0])["event"], "rewarded_impression");
+}
+
+TEST_F(LocalServicesTest, EventsGoOnlyIntoARegularFileOnAFreshLineAndAFailureIsLoggedOnce) {
+  const auto file = dataDir.path() / kit::LocalAnalyticsService::kFileName;
+  const auto elsewhere = dataDir.path() / "elsewhere.txt";
+  const std::string refused = "LocalAnalyticsService::LogEvent: could not append to analytics.jsonl, ";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;           ///< nullptr: appended
+    std::string before;           ///< what the file held; for a link, its target
+    bool targetCreated = false;   ///< a dangling link's target
+  } cases[] = {
+      {"no file yet", [] {}, nullptr, ""},
+      {"whole lines", [&] { eng::AtomicFile::Write(file, "{\"event\":\"a\"}\n"); }, nullptr, "{\"event\":\"a\"}\n"},
+      {"a torn last line", [&] { eng::AtomicFile::Write(file, "{\"event\":\"a\",\"ti"); }, nullptr,
+       "{\"event\":\"a\",\"ti\n"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file", ""},
+      {"a folder", [&] { std::filesystem::create_directory(file); }, "Is a directory", ""},
+      {"a link to a file", [&] {
+         eng::AtomicFile::Write(elsewhere, "kept\n");
+         std::filesystem::create_symlink(elsewhere, file);
+       }, "a link", "kept\n"},
+      {"a dangling link", [&] { std::filesystem::create_symlink(elsewhere, file); }, "a link", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    std::filesystem::remove(elsewhere);
+    c.make();
+    TestLog::Clear();
+    {
+      kit::LocalAnalyticsService analytics;
+      analytics.LogEvent("ad_impression");
+      analytics.LogEvent("banner_impression");
+    }
+    if (c.reason) {
+      EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, refused), 1);
+      EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, refused + c.reason));
+      if (std::filesystem::is_symlink(file)) {
+        EXPECT_EQ(eng::AtomicFile::Read(elsewhere), c.before.empty() ? std::nullopt : std::optional(c.before))
+            << "the link's target";
+      }
+      continue;
+    }
+    EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, refused), 0);
+    const std::string text = eng::AtomicFile::Read(file).value_or("");
+    ASSERT_TRUE(text.starts_with(c.before)) << text;
+    std::istringstream rest(text.substr(c.before.size()));
+    std::vector<std::string> events;
+    for (std::string line; std::getline(rest, line);) events.push_back(eng::Json::parse(line)["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"ad_impression", "banner_impression"}));
+  }
 }
 
 TEST_F(LocalServicesTest, AFailedPostIsLoggedWithItsReason) {
