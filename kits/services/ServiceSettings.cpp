@@ -16,14 +16,19 @@ class Section {
   void Seconds(const char* key, double& value, float max) {
     Take(key, value, reader.Float(Name(key), Get(key), 0, max));
   }
+  // Each item is read on its own: a bad one is skipped by its index and the good ones stay,
+  // in the list as in the section.
   void TextList(const char* key, std::vector<std::string>& value) {
     const eng::Json* list = Get(key);
     if (list && list->is_array()) {
+      std::vector<std::string> items;
       for (size_t i = 0; i < list->size(); ++i) {
         if (auto item = reader.String(Name(key) + "[" + std::to_string(i) + "]", &(*list)[i])) {
-          value.push_back(*item);
+          items.push_back(std::move(*item));
         }
       }
+      if (items.size() != list->size()) json[key] = items;
+      value = std::move(items);
       return;
     }
     if (list) reader.Skip(Name(key), std::string("not an array, ") + list->type_name());

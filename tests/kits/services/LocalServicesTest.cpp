@@ -54,6 +54,7 @@ TEST_F(LocalServicesTest, SettingsAreReadEntryByEntryAndBadEntriesKeepTheirDefau
   }
   EXPECT_EQ(reader.Skipped(), 4);
   EXPECT_EQ(section["adFill"], true);
+  EXPECT_EQ(section["testDeviceIds"], eng::Json::parse(R"(["a","b"])"));
   EXPECT_EQ(section["remoteConfigUrl"], "");
   for (auto& line : TestLog::Lines()) EXPECT_EQ(line.text.find("secret-unit"), std::string::npos) << line.text;
 }
