@@ -59,6 +59,47 @@ TEST_F(LocalServicesTest, SettingsAreReadEntryByEntryAndBadEntriesKeepTheirDefau
   for (auto& line : TestLog::Lines()) EXPECT_EQ(line.text.find("secret-unit"), std::string::npos) << line.text;
 }
 
+TEST_F(LocalServicesTest, AnEndpointIsEmptyOrAnAbsoluteHttpAddressElseItIsRefused) {
+  struct Case {
+    const char* url;
+    bool taken;
+  } cases[] = {
+      {"", true},
+      {"http://127.0.0.1:8080/generate_204", true},
+      {"HTTPS://example.org", true},
+      {"https://example.org/a?b=1#c", true},
+      {"file:///etc/passwd", false},
+      {"htp://x", false},
+      {" http://127.0.0.1/x", false},
+      {"http://127.0.0.1/x ", false},
+      {"http://127.0.0.1/a b", false},
+      {"http://", false},
+      {"http:///path", false},
+      {"http://:80/", false},
+      {"http:/x", false},
+      {"//example.org", false},
+      {"example.org", false},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"connectivityUrl", "remoteConfigUrl", "analyticsUrl"}) {
+      SCOPED_TRACE(std::string(key) + " \"" + c.url + "\"");
+      TestLog::Clear();
+      eng::Json section = {{key, c.url}};
+      eng::JsonReader reader("ServiceSettings");
+      const kit::ServiceSettings s = kit::ServiceSettings::Read(section, reader);
+      const std::string& inForce = std::string(key) == "connectivityUrl" ? s.connectivityUrl
+                                   : std::string(key) == "remoteConfigUrl" ? s.remoteConfigUrl
+                                                                           : s.analyticsUrl;
+      EXPECT_EQ(inForce, c.taken ? c.url : "");
+      EXPECT_EQ(section[key], c.taken ? c.url : "");
+      EXPECT_EQ(reader.Skipped(), c.taken ? 0 : 1);
+      EXPECT_EQ(TestLog::Has(eng::LogLevel::Warning, std::string("ServiceSettings: skipped services.") + key +
+                                                         ", not an absolute http or https address"),
+                !c.taken);
+    }
+  }
+}
+
 TEST_F(LocalServicesTest, HouseAdLoadsFailWithoutFillAndAFullScreenAdPausesUntilClosed) {
   Settings().adFill = false;
   Apply();
