@@ -335,10 +335,17 @@ TEST_F(LocalServicesTest, AFailedPostIsLoggedWithItsReason) {
 }
 
 TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefaults) {
-  test::LoopbackServer server([](httplib::Server& s) {
+  constexpr size_t kMax = kit::RemoteConfigService::kMaxValueBytes;
+  // Texts of exactly the limit and one byte past it: a JSON object padded with blanks.
+  const std::string atLimit = "{\"timerValue\":5}" + std::string(kMax - 16, ' ');
+  const std::string pastLimit = atLimit + " ";
+  test::LoopbackServer server([&](httplib::Server& s) {
     s.Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("{\"timerValue\":5}", "application/json"); });
     s.Get("/bad", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    s.Get("/full", [&](const httplib::Request&, httplib::Response& r) { r.set_content(atLimit, "application/json"); });
+    s.Get("/big", [&](const httplib::Request&, httplib::Response& r) { r.set_content(pastLimit, "application/json"); });
   });
+  const std::string longer = " bytes, longer than the " + std::to_string(kMax) + " accepted";
   struct Case {
     const char* name;
     std::string url;
@@ -346,11 +353,20 @@ TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefault
     std::optional<std::string> error;
     bool activated;
     std::string value;
+    uintmax_t sparseBytes = 0;  ///< a file of this size, of nothing but holes
   } cases[] = {
       {"defaults", "", nullptr, std::nullopt, false, "{}"},
       {"file", "", "{\"isTimerAd\":false}", std::nullopt, true, "{\"isTimerAd\":false}"},
       {"endpoint", server.Url("/ok"), "{\"isTimerAd\":false}", std::nullopt, true, "{\"timerValue\":5}"},
       {"endpoint error", server.Url("/bad"), nullptr, "fetch failed, HTTP status 500", false, "{}"},
+      {"file at the limit", "", atLimit.c_str(), std::nullopt, true, atLimit},
+      {"file past the limit", "", pastLimit.c_str(),
+       "remote-GameData.json of " + std::to_string(kMax + 1) + longer, false, "{}"},
+      {"a file of 100 MB is refused unread", "", nullptr, "remote-GameData.json of 104857600" + longer, false,
+       "{}", 100u << 20},
+      {"endpoint at the limit", server.Url("/full"), nullptr, std::nullopt, true, atLimit},
+      {"endpoint past the limit", server.Url("/big"), nullptr,
+       "GameData from the endpoint of " + std::to_string(kMax + 1) + longer, false, "{}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -359,6 +375,10 @@ TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefault
     auto file = dataDir.path() / kit::LocalRemoteConfigService::kFileName;
     std::filesystem::remove(file);
     if (c.file) eng::AtomicFile::Write(file, c.file);
+    if (c.sparseBytes) {
+      eng::AtomicFile::Write(file, "");
+      std::filesystem::resize_file(file, c.sparseBytes);
+    }
     auto remote = std::make_shared<kit::LocalRemoteConfigService>();
     remote->SetDefaults({{"GameData", "{}"}}, [](auto) {});
     std::optional<std::optional<std::string>> fetched;
