@@ -74,7 +74,7 @@ void E_Commerce::Init() {
 }
 
 void E_Commerce::SavePrices() {
-  if (Data::LoadData(kOncePriceSave) != 0) return;
+  if (Data::OnceDone(kOncePriceSave, 2)) return;
   for (const Items& entry : items) {
     for (size_t j = 0; j < entry.subItems.size(); ++j) {
       Data::SaveData(PriceKey(entry.itemTypes, int(j)), entry.subItems[j].subItemPrice);

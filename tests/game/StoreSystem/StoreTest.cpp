@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/AtomicFile.h"
+#include "engine/io/PrefStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -178,6 +180,31 @@ TEST_F(StoreTest, CreationSeedsThePricesSoNothingReadsAsOwnedOnANewGame) {
   Data::SaveData("Furniture0", 250);
   store->OnStart();
   EXPECT_EQ(Data::LoadData("Furniture0"), 250);
+}
+
+TEST_F(StoreTest, ADamagedSeedFlagCountsAsSeededAndKeepsWhatThePlayerOwns) {
+  const auto file = dataDir.path() / eng::Prefs::kFileName;
+  // Owned: the comb, the second wallpaper and the extension; the chair's price was lowered.
+  const std::string owned = R"("TutorailOnce":5,"Tools0":0,"Wallpapers1":0,"StoreExpansion0":0,"Furniture0":250)";
+  for (const std::string& prefs : {R"({"int":{"OncePriceSave":2.0,)" + owned + "}}",
+                                   R"({"int":{)" + owned + R"(},"float":{"OncePriceSave":2}})",
+                                   R"({"int":{)" + owned + R"(},"string":{"OncePriceSave":"2"}})"}) {
+    SCOPED_TRACE(prefs);
+    ASSERT_TRUE(eng::AtomicFile::Write(file, prefs));
+    eng::Prefs::Store().Open(file);
+    const int warnings = TestLog::Count(eng::LogLevel::Warning,
+                                        "Data::OnceDone: damaged one-time flag counted as done, OncePriceSave");
+    Build(Catalogue());
+    EXPECT_EQ(Data::LoadData("Tools0"), 0);
+    EXPECT_EQ(Data::LoadData("Wallpapers1"), 0);
+    EXPECT_EQ(Data::LoadData("StoreExpansion0"), 0);
+    EXPECT_EQ(Data::LoadData("Furniture0"), 250);
+    EXPECT_EQ(Data::LoadData("OncePriceSave"), 2);
+    EXPECT_EQ(TestLog::Count(eng::LogLevel::Warning,
+                             "Data::OnceDone: damaged one-time flag counted as done, OncePriceSave") - warnings, 1);
+    world->Destroy(store->gameObject()->transform()->parent()->gameObject());
+    world->RunFrames(1);
+  }
 }
 
 TEST_F(StoreTest, OpeningShowsTheScreenAndDropsTheMarkerClosingGivesTheControlsBack) {
