@@ -152,6 +152,7 @@ TEST(AppSettings, AKillWhileABadFileIsSetAsideAndRewrittenNeverLosesTheGoodValue
         EXPECT_TRUE(next.fullscreen) << at.Describe();
       });
   if (points == 0) GTEST_SKIP() << "this system lets no process trace its child";
+  RecordProperty("kill_points", points);
   EXPECT_GT(points, 5);
 }
 

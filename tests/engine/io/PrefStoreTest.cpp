@@ -260,6 +260,7 @@ TEST_F(PrefStoreTest, AKillWhileABadFileIsSetAsideAndRewrittenNeverLosesTheGoodE
         EXPECT_FALSE(next.FirstRun()) << at.Describe();
       });
   if (points == 0) GTEST_SKIP() << "this system lets no process trace its child";
+  RecordProperty("kill_points", points);
   EXPECT_GT(points, 5);
 }
 

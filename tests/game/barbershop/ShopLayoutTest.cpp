@@ -309,6 +309,7 @@ TEST_F(ShopLayoutTest, AKillWhileABadFileIsSetAsideAndRewrittenNeverLosesTheOwne
         EXPECT_EQ(list[1], eng::Json::parse(Entry(1, true))) << at.Describe();
       });
   if (points == 0) GTEST_SKIP() << "this system lets no process trace its child";
+  RecordProperty("kill_points", points);
   EXPECT_GT(points, 5);
   // The start after the last kill point reads what the one before wrote back.
   BarberShopManager* manager = Manager();
