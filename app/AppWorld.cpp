@@ -8,6 +8,7 @@
 #include "game/frontend/QualityManager.h"
 #include "kits/services/Services.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/art/TextureCache.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void CloseServices() { kit::Services::Reset(); }
 void PrepareWorld(eng::World& world) {
   eng::InstallEngineSystems(world);
   world.GetSystem<eng::NavMeshSystem>()->cacheFolder = eng::DataFolder::Path() / "navmesh";
+  scenes::art::KeepTexturesIn(eng::DataFolder::Path() / "art");
   scenes::RegisterScenes(world);
 }
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <cstdio>
 #include <type_traits>
 
 #include "scenes/art/Noise.h"
 #include "scenes/art/Palette.h"
+#include "scenes/art/TextureCache.h"
 
 namespace scenes::art {
 
@@ -42,20 +41,6 @@ float GridDistance(float t, int cells) {
 }
 
 
-/// The texture made for key, made by make the first time. Generated textures are pure functions
-/// of their inputs and never changed, so one copy serves every scene load of the process.
-eng::TexturePtr Memo(const std::string& key, const std::function<eng::TexturePtr()>& make) {
-  static std::mutex lock;
-  static std::map<std::string, eng::TexturePtr> made;
-  {
-    std::lock_guard guard(lock);
-    if (auto it = made.find(key); it != made.end()) return it->second;
-  }
-  eng::TexturePtr texture = make();
-  std::lock_guard guard(lock);
-  return made.emplace(key, std::move(texture)).first->second;
-}
-
 std::string Key(eng::Color c) {
   char text[16];
   std::snprintf(text, sizeof text, "%02x%02x%02x%02x", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
@@ -66,7 +51,7 @@ std::string Key(eng::Color c) {
 template <class... Parts>
 std::string Key(const char* name, const Parts&... parts) {
   std::string key = name;
-  auto add = [&](const auto& part) {
+  [[maybe_unused]] auto add = [&](const auto& part) {
     key += '/';
     if constexpr (std::is_same_v<std::decay_t<decltype(part)>, eng::Color>) {
       key += Key(part);
@@ -89,7 +74,7 @@ eng::TexturePtr Paint(int width, int height, std::string name, const std::functi
 }
 
 eng::TexturePtr Plaster(uint32_t seed, float contrast) {
-  return Memo(Key("Plaster", seed, contrast), [&] {
+  return CachedTexture(Key("Plaster", seed, contrast), [&] {
     return Neutral("Plaster", [&](eng::Vec2 uv) {
       const float blotch = Fbm(uv * 4.0f, seed, 4, 4) - 0.5f;
       const float grit = Hash(int(uv.x * kTextureSize), int(uv.y * kTextureSize), seed ^ 0xA5u) - 0.5f;
@@ -99,7 +84,7 @@ eng::TexturePtr Plaster(uint32_t seed, float contrast) {
 }
 
 eng::TexturePtr Fabric(uint32_t seed, int threads) {
-  return Memo(Key("Fabric", seed, threads), [&] {
+  return CachedTexture(Key("Fabric", seed, threads), [&] {
     return Neutral("Fabric", [&](eng::Vec2 uv) {
       const float fx = uv.x * float(threads), fy = uv.y * float(threads);
       const int tx = int(std::floor(fx)), ty = int(std::floor(fy));
@@ -114,7 +99,7 @@ eng::TexturePtr Fabric(uint32_t seed, int threads) {
 }
 
 eng::TexturePtr Leather(uint32_t seed) {
-  return Memo(Key("Leather", seed), [&] {
+  return CachedTexture(Key("Leather", seed), [&] {
     return Neutral("Leather", [&](eng::Vec2 uv) {
       const float pebble = CellDistance(uv * 48.0f, seed, 48);
       const float crease = Smooth(0.0f, 0.03f, std::abs(Fbm(uv * 3.0f, seed + 1, 3, 3) - 0.5f));
@@ -125,7 +110,7 @@ eng::TexturePtr Leather(uint32_t seed) {
 }
 
 eng::TexturePtr Wood(uint32_t seed, int boards) {
-  return Memo(Key("Wood", seed, boards), [&] {
+  return CachedTexture(Key("Wood", seed, boards), [&] {
     const int count = std::max(1, boards);
     return Neutral("Wood", [&](eng::Vec2 uv) {
       const int board = int(std::floor(uv.x * float(count)));
@@ -144,7 +129,7 @@ eng::TexturePtr Wood(uint32_t seed, int boards) {
 }
 
 eng::TexturePtr Asphalt(uint32_t seed) {
-  return Memo(Key("Asphalt", seed), [&] {
+  return CachedTexture(Key("Asphalt", seed), [&] {
     return Neutral("Asphalt", [&](eng::Vec2 uv) {
       const float patches = Fbm(uv * 3.0f, seed, 3, 3) - 0.5f;
       const float grit = Hash(int(uv.x * kTextureSize), int(uv.y * kTextureSize), seed);
@@ -157,7 +142,7 @@ eng::TexturePtr Asphalt(uint32_t seed) {
 }
 
 eng::TexturePtr Pavement(uint32_t seed, int across) {
-  return Memo(Key("Pavement", seed, across), [&] {
+  return CachedTexture(Key("Pavement", seed, across), [&] {
     return Neutral("Pavement", [&](eng::Vec2 uv) {
       const int sx = int(std::floor(uv.x * float(across))), sy = int(std::floor(uv.y * float(across)));
       const float joint = Smooth(0.0f, 0.03f, std::min(GridDistance(uv.x, across), GridDistance(uv.y, across)));
@@ -170,7 +155,7 @@ eng::TexturePtr Pavement(uint32_t seed, int across) {
 }
 
 eng::TexturePtr Tiles(eng::Color a, eng::Color b, eng::Color grout, int across, uint32_t seed) {
-  return Memo(Key("Tiles", a, b, grout, across, seed), [&] {
+  return CachedTexture(Key("Tiles", a, b, grout, across, seed), [&] {
     across = std::max(2, across + (across & 1));  // even, so that the checkerboard tiles
     const float size = float(kTextureSize);
     return Paint(kTextureSize, kTextureSize, "Tiles", [&](int x, int y) {
@@ -189,7 +174,7 @@ eng::TexturePtr Tiles(eng::Color a, eng::Color b, eng::Color grout, int across, 
 }
 
 eng::TexturePtr Brick(eng::Color brick, eng::Color dark, eng::Color mortar, int rows, uint32_t seed) {
-  return Memo(Key("Brick", brick, dark, mortar, rows, seed), [&] {
+  return CachedTexture(Key("Brick", brick, dark, mortar, rows, seed), [&] {
     rows = std::max(2, rows + (rows & 1));  // even, so that the bond's offset rows tile
     const int columns = std::max(1, rows * 3 / 8);  // bricks near 3:1 with their mortar
     const float size = float(kTextureSize);
@@ -213,7 +198,7 @@ eng::TexturePtr Brick(eng::Color brick, eng::Color dark, eng::Color mortar, int 
 }
 
 eng::TexturePtr PoleStripes() {
-  return Memo(Key("PoleStripes"), [&] {
+  return CachedTexture(Key("PoleStripes"), [&] {
     const eng::Color bands[] = {palette::kBarberRed, palette::kTrim, palette::kBarberBlue, palette::kTrim};
     constexpr int kWidth = 64, kHeight = 128, kBand = 16;
     return Paint(kWidth, kHeight, "PoleStripes", [&](int x, int y) {
@@ -229,7 +214,7 @@ eng::TexturePtr PoleStripes() {
 }
 
 eng::TexturePtr WallpaperTexture(Wallpaper kind) {
-  return Memo(Key("Wallpaper", int(kind)), [&] {
+  return CachedTexture(Key("Wallpaper", int(kind)), [&] {
     // 128 texels a metre: a 2 x 4 m panel.
     constexpr int kWidth = 256, kHeight = 512;
     const eng::Color cream = palette::kTrim;

@@ -9,8 +9,9 @@
 // Textures made from noise and patterns. Every one tiles (its right edge runs on into its left, its
 // top into its bottom) and comes out the same for the same inputs. The neutral ones (grey-white
 // with the detail of a material) take their colour from the material or the vertex colours they
-// are drawn with, so that one texture serves every colour of a material. Each is made once per
-// process for the same inputs and the same texture comes back on later calls: never change one.
+// are drawn with, so that one texture serves every colour of a material. Each is made once for the
+// same inputs and kept (CachedTexture): the same texture comes back on later calls, and later runs
+// read it from the data folder. Never change one.
 namespace scenes::art {
 
 /// The side of a material texture, in pixels: large enough up close, small enough for the software renderer.

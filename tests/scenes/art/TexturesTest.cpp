@@ -4,10 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/io/AtomicFile.h"
 #include "scenes/art/Noise.h"
 #include "scenes/art/Palette.h"
 #include "scenes/art/Sprites.h"
+#include "scenes/art/TextureCache.h"
 #include "scenes/art/Textures.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -129,6 +132,37 @@ INSTANTIATE_TEST_SUITE_P(
                       TextureCase{"Dots", [] { return WallpaperTexture(Wallpaper::Dots); }, false},
                       TextureCase{"Diamonds", [] { return WallpaperTexture(Wallpaper::Diamonds); }, false}),
     [](const auto& info) { return info.param.name; });
+
+TEST(TextureCacheTest, KeepsTexturesOnDiskForTheNextRunAndRemakesDamagedOnes) {
+  test::TempDir dir;
+  KeepTexturesIn(dir.path() / "art");
+  int made = 0;
+  auto make = [&] {
+    ++made;
+    return Paint(4, 2, "Four", [](int x, int y) { return eng::Color(float(x) / 4, float(y) / 2, 0.5f, 1); });
+  };
+  const eng::TexturePtr first = CachedTexture("test/four", make);
+  EXPECT_EQ(CachedTexture("test/four", make), first);  // from memory
+  ForgetTexturesInMemory();
+  const eng::TexturePtr read = CachedTexture("test/four", make);  // a later run: from the file
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(read, first);
+  EXPECT_EQ(read->Pixels(), first->Pixels());
+  EXPECT_EQ(read->name(), "Four");
+  // A file cut short or with a changed byte is made again, and kept whole.
+  const std::string whole = *eng::AtomicFile::Read(TextureFile("test/four"));
+  for (const std::string& bad : {whole.substr(0, whole.size() - 3), std::string(whole).replace(40, 1, "x"), std::string("FSTX")}) {
+    ForgetTexturesInMemory();
+    ASSERT_TRUE(eng::AtomicFile::Write(TextureFile("test/four"), bad));
+    EXPECT_EQ(CachedTexture("test/four", make)->Pixels(), first->Pixels());
+  }
+  EXPECT_EQ(made, 4);
+  EXPECT_EQ(*eng::AtomicFile::Read(TextureFile("test/four")), whole);
+  EXPECT_NE(TextureFile("test/four"), TextureFile("test/five"));
+  KeepTexturesIn({});
+  ForgetTexturesInMemory();
+  EXPECT_TRUE(TextureFile("test/four").empty());
+}
 
 TEST(WallpapersTest, FourDifferentPanelsOfTheWallpaperSize) {
   const auto sprites = Wallpapers();
