@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 
 namespace eng {
 
@@ -58,6 +59,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
     ::fsync(dir);
     ::close(dir);
   }
+  DataFolder::Persist();
   return true;
 }
 
@@ -95,6 +97,7 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
     std::filesystem::rename(path, aside, ec);
     if (ec) Log::Error("AtomicFile::KeepAside: cannot rename " + path.string() + ", " + ec.message());
+    DataFolder::Persist();
     return aside;
   }
 }

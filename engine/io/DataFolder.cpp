@@ -12,6 +12,10 @@ std::filesystem::path& Override() {
   static std::filesystem::path p;
   return p;
 }
+std::function<void()>& PersistHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 }  // namespace
 
 std::filesystem::path DataFolder::Path() {
@@ -35,5 +39,10 @@ std::filesystem::path DataFolder::Path() {
 
 void DataFolder::SetOverride(std::filesystem::path path) { Override() = std::move(path); }
 void DataFolder::ClearOverride() { Override().clear(); }
+void DataFolder::SetPersistHook(std::function<void()> hook) { PersistHook() = std::move(hook); }
+
+void DataFolder::Persist() {
+  if (PersistHook()) PersistHook()();
+}
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -11,6 +12,12 @@ class DataFolder {
   static std::filesystem::path Path();
   static void SetOverride(std::filesystem::path path);
   static void ClearOverride();
+  /// Runs after every change AtomicFile makes (a write, a file kept aside): a platform whose files
+  /// live in memory (a browser page) copies the folder to lasting storage there. None by default:
+  /// the desktop's files last by themselves.
+  static void SetPersistHook(std::function<void()> hook);
+  /// Runs the hook, if any.
+  static void Persist();
   static constexpr const char* kGameFolder = "fadestreet";
 };
 
