@@ -1,0 +1,49 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kits/services/HttpClient.h"
+
+namespace kit {
+
+/// One request as HttpClient hands it to its transport.
+struct HttpRequest {
+  enum class Method { Head, Get, Post };
+  Method method = Method::Get;
+  std::string url;
+  float timeoutSeconds = 0;  ///< bounds the whole request, connect included
+  std::string body;          ///< POST only
+  std::string contentType;   ///< POST only
+};
+
+/// How HttpClient's requests reach the network: libcurl on a worker thread per request on the
+/// desktop (the default), or a platform's own way set at start (a browser page's fetch). Whatever
+/// the transport, the client keeps the rules: results reach the callbacks on the main thread at
+/// the start of a frame, once, and never after a cancel.
+class HttpTransport {
+ public:
+  /// Bodies past this are cut off (the request fails): the services read small JSON texts, never downloads.
+  static constexpr size_t kMaxBody = 4u << 20;
+
+  using Done = std::function<void(HttpResult)>;
+  /// Waits until the request's work has ended (its thread, if it has one); empty when there is nothing to wait for.
+  using Join = std::function<void()>;
+
+  virtual ~HttpTransport() = default;
+  /// Starts the request: only http and https URLs, no redirects followed, at most kMaxBody of
+  /// body. done runs exactly once with the result, on any thread, maybe before Start returns
+  /// (the client hands it on at the next frame); once cancel is set the request may stop early.
+  virtual Join Start(HttpRequest request, std::shared_ptr<const std::atomic<bool>> cancel, Done done) = 0;
+
+  /// The transport every client uses from now on; null restores the build's default.
+  static void Set(std::shared_ptr<HttpTransport> transport);
+  /// The transport in use (borrowed for one call).
+  static HttpTransport& Current();
+};
+
+/// The build's default transport: libcurl where the build has it (FS_CURL), else one that fails every request.
+std::shared_ptr<HttpTransport> MakeDefaultHttpTransport();
+
+}  // namespace kit
