@@ -134,6 +134,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         Fail(c, "not set");
       }
       return false;
+    case ScriptVerb::SetQuality:
+      eng::QualitySettings::SetQualityLevel(*ParseInt(c.args[0]));
+      return false;
     case ScriptVerb::Type:
       if (auto* input = eng::World::Current().GetSystem<eng::InputSystem>()) {
         input->AddText(c.text);
