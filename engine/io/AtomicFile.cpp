@@ -59,7 +59,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
     ::fsync(dir);
     ::close(dir);
   }
-  DataFolder::Persist();
+  DataFolder::Persist(path);
   return true;
 }
 
@@ -97,7 +97,10 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
     std::filesystem::rename(path, aside, ec);
     if (ec) Log::Error("AtomicFile::KeepAside: cannot rename " + path.string() + ", " + ec.message());
-    DataFolder::Persist();
+    if (!ec) {
+      DataFolder::Persist(path);
+      DataFolder::Persist(aside);
+    }
     return aside;
   }
 }

@@ -12,8 +12,8 @@ std::filesystem::path& Override() {
   static std::filesystem::path p;
   return p;
 }
-std::function<void()>& PersistHook() {
-  static std::function<void()> hook;
+DataFolder::PersistHook& Hook() {
+  static DataFolder::PersistHook hook;
   return hook;
 }
 }  // namespace
@@ -39,10 +39,10 @@ std::filesystem::path DataFolder::Path() {
 
 void DataFolder::SetOverride(std::filesystem::path path) { Override() = std::move(path); }
 void DataFolder::ClearOverride() { Override().clear(); }
-void DataFolder::SetPersistHook(std::function<void()> hook) { PersistHook() = std::move(hook); }
+void DataFolder::SetPersistHook(PersistHook hook) { Hook() = std::move(hook); }
 
-void DataFolder::Persist() {
-  if (PersistHook()) PersistHook()();
+void DataFolder::Persist(const std::filesystem::path& changed) {
+  if (Hook()) Hook()(changed);
 }
 
 }  // namespace eng

@@ -12,12 +12,14 @@ class DataFolder {
   static std::filesystem::path Path();
   static void SetOverride(std::filesystem::path path);
   static void ClearOverride();
-  /// Runs after every change AtomicFile makes (a write, a file kept aside): a platform whose files
-  /// live in memory (a browser page) copies the folder to lasting storage there. None by default:
-  /// the desktop's files last by themselves.
-  static void SetPersistHook(std::function<void()> hook);
-  /// Runs the hook, if any.
-  static void Persist();
+  /// Runs after every change of a file of the game (AtomicFile's writes and files kept aside, the
+  /// analytics log's appends), with the file changed: a platform whose files live in memory (a
+  /// browser page) copies them to lasting storage there. None by default: the desktop's files
+  /// last by themselves.
+  using PersistHook = std::function<void(const std::filesystem::path& changed)>;
+  static void SetPersistHook(PersistHook hook);
+  /// Runs the hook, if any, for the file.
+  static void Persist(const std::filesystem::path& changed);
   static constexpr const char* kGameFolder = "fadestreet";
 };
 

@@ -28,9 +28,13 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const EventParamet
   line["params"] = std::move(params);
   std::string text = line.dump();
   // An append-only log: a torn last line after a crash loses one event, nothing more.
-  std::ofstream out(eng::DataFolder::Path() / kFileName, std::ios::app);
-  out << text << '\n';
-  if (!out) eng::Log::Warning(std::string("LocalAnalyticsService::LogEvent: could not append to ") + kFileName);
+  const std::filesystem::path file = eng::DataFolder::Path() / kFileName;
+  {
+    std::ofstream out(file, std::ios::app);
+    out << text << '\n';
+    if (!out) eng::Log::Warning(std::string("LocalAnalyticsService::LogEvent: could not append to ") + kFileName);
+  }
+  eng::DataFolder::Persist(file);
   const std::string& url = ServiceSettings::Current().analyticsUrl;
   if (!url.empty()) {
     http.Post(url, text, "application/json", kPostTimeoutSeconds, [name](const HttpResult& r) {

@@ -11,35 +11,36 @@ namespace {
 class DataFolderPersistTest : public test::LoggedTest {
  protected:
   void SetUp() override {
-    eng::DataFolder::SetPersistHook([this] { ++persisted; });
+    eng::DataFolder::SetPersistHook([this](const std::filesystem::path& file) { changed.push_back(file); });
   }
   void TearDown() override {
     eng::DataFolder::SetPersistHook({});
     test::LoggedTest::TearDown();
   }
-  int persisted = 0;
+  std::vector<std::filesystem::path> changed;
   test::TempDir dir;
 };
 
-TEST_F(DataFolderPersistTest, EveryChangeOfAFileRunsTheHookOnceAndAFailedWriteNone) {
-  ASSERT_TRUE(eng::AtomicFile::Write(dir.path() / "layout.json", "{}"));
-  EXPECT_EQ(persisted, 1);
-  eng::AtomicFile::KeepAside(dir.path() / "layout.json");
-  EXPECT_EQ(persisted, 2);
+TEST_F(DataFolderPersistTest, EveryChangedFileRunsTheHookOnceAndAFailedWriteNone) {
+  const auto layout = dir.path() / "layout.json";
+  ASSERT_TRUE(eng::AtomicFile::Write(layout, "{}"));
+  EXPECT_EQ(changed, (std::vector<std::filesystem::path>{layout}));
+  const auto aside = eng::AtomicFile::KeepAside(layout);
+  EXPECT_EQ(changed, (std::vector<std::filesystem::path>{layout, layout, aside}));
 
   eng::PrefStore store;
   store.Open(dir.path() / "prefs.json");
-  const int afterOpen = persisted;
+  changed.clear();
   store.SetInt("coin", 5);
   ASSERT_TRUE(store.Save());
-  EXPECT_EQ(persisted, afterOpen + 1);
+  EXPECT_EQ(changed, (std::vector<std::filesystem::path>{dir.path() / "prefs.json"}));
   ASSERT_TRUE(store.Save());  // nothing changed: nothing written
-  EXPECT_EQ(persisted, afterOpen + 1);
+  EXPECT_EQ(changed.size(), 1u);
 
   test::TestLog::ExpectError("AtomicFile::Write: cannot open " + (dir.path() / "missing" / "x.json.tmp").string() +
                              ", No such file or directory");
   EXPECT_FALSE(eng::AtomicFile::Write(dir.path() / "missing" / "x.json", "{}"));
-  EXPECT_EQ(persisted, afterOpen + 1);
+  EXPECT_EQ(changed.size(), 1u);
 }
 
 }  // namespace
