@@ -77,7 +77,7 @@ namespace {
 
 /// One windowed run from its first frame to its end. It lives on the heap: in a browser its
 /// frames come after RunWindowed has returned.
-class WindowedRun {
+class WindowedRun final : public MainLoopClient {
  public:
   explicit WindowedRun(const AppOptions& options) : options(options) {}
 
@@ -109,33 +109,34 @@ class WindowedRun {
     return std::nullopt;
   }
 
-  /// One frame; false once it was the last.
-  bool Frame() {
+  bool Frame(bool draw) override {
     const Clock::time_point now = Clock::now();
     // A script's waits count frames of the fixed frame time, as headless.
     const float dt =
         runner ? app.World().settings().fixedFrameTime : std::chrono::duration<float>(now - last).count();
     last = now;
     ++frame;
-    timer.FrameStarting();
+    if (draw) timer.FrameStarting();
+    app.World().SetRendering(draw);
     const bool running = app.Frame(dt);
     const bool held = app.Held();
     // The script's own frames go on while the game is held, so that it can wait for the resume.
     if (held && runner) runner->HeldFrame();
     const bool done = runner ? runner->Finished() : options.frames >= 0 && frame >= options.frames;
     const bool finalFrame = !running || done;
-    if (finalFrame && !held && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
+    if (finalFrame && draw && !held && !options.screenshot.empty() && !app.Screenshot(options.screenshot)) code = 1;
     if (held) {
       app.WaitWhileHeld();
-    } else {
+    } else if (draw) {
       app.Present();
       timer.FrameDone();
     }
     return !finalFrame;
   }
 
-  /// The checks at the end of the run; its exit code.
-  int Finish() {
+  bool Hurried() const override { return runner && !runner->RealPace() && !runner->ShotPending(); }
+
+  int Finish() override {
     if (runner && !runner->Finished()) {
       eng::Log::Error("RunWindowed: the window was closed before the script ended");
       code = 1;
@@ -162,7 +163,7 @@ class WindowedRun {
 int RunWindowed(const AppOptions& options) {
   auto run = std::make_shared<WindowedRun>(options);
   if (const std::optional<int> failed = run->Start()) return *failed;
-  return RunMainLoop([run] { return run->Frame(); }, [run] { return run->Finish(); });
+  return RunMainLoop(run);
 }
 
 }  // namespace app

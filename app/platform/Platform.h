@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,9 +60,24 @@ class Platform {
 /// This build's platform.
 std::unique_ptr<Platform> MakePlatform();
 
-/// Runs frame once per display frame until it returns false, then finish, whose exit code it
-/// returns. In a browser the page's animation frames drive the frames: the call returns at once
-/// (with 0), and finish runs after the last frame.
-int RunMainLoop(std::function<bool()> frame, std::function<int()> finish);
+/// What the main loop runs: frames, drawn or not, until the last one, then the end.
+class MainLoopClient {
+ public:
+  virtual ~MainLoopClient() = default;
+  /// One frame, drawn and shown unless draw is false; false once it was the last.
+  virtual bool Frame(bool draw) = 0;
+  /// Whether the frames may now come faster than the display shows them (a script at full pace).
+  virtual bool Hurried() const = 0;
+  /// After the last frame: the run's exit code.
+  virtual int Finish() = 0;
+};
+
+/// Runs the client's frames until the last, then its Finish, whose exit code it returns. The
+/// desktop draws every frame, one per display frame at most. In a browser the page's animation
+/// frames drive the loop: the call returns at once (with 0), Finish runs after the last frame, and
+/// a hurried client gets as many undrawn frames before each drawn one as fit in a display frame
+/// or two (a software renderer draws few); a run that ends on an undrawn frame gets one more
+/// frame, drawn, after its last.
+int RunMainLoop(std::shared_ptr<MainLoopClient> client);
 
 }  // namespace app

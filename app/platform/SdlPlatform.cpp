@@ -77,10 +77,10 @@ class SdlPlatform final : public Platform {
 
 std::unique_ptr<Platform> MakePlatform() { return std::make_unique<SdlPlatform>(); }
 
-int RunMainLoop(std::function<bool()> frame, std::function<int()> finish) {
-  while (frame()) {
+int RunMainLoop(std::shared_ptr<MainLoopClient> client) {
+  while (client->Frame(true)) {
   }
-  return finish();
+  return client->Finish();
 }
 
 }  // namespace app

@@ -68,7 +68,7 @@ void ScriptRunner::Write(eng::LogLevel level, std::string_view text) { logLines.
 void ScriptRunner::BeforeFrame() {
   KeepPace();
   ++frame;
-  if (finished || frame < resumeAt) return;
+  if (finished || frame < resumeAt || pendingShot) return;
   if (awaiting) {
     if (const std::string unmet = Unmet(*awaiting); !unmet.empty()) {
       if (frame < awaitDeadline) return;
