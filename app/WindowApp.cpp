@@ -14,11 +14,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/io/PrefStore.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiScreen.h"
-#include "game/Scripts/Managers/Data.h"
 
 namespace app {
 
@@ -44,11 +41,6 @@ bool WindowApp::Open(const WindowConfig& config) {
   world->GetSystem<eng::AudioSystem>()->SetDevice(platform->MakeAudioDevice());
   render = world->AddSystem<RenderSystem>(*scene, *ui);
   world->SetRendering(true);
-  // Where the platform has its own starting quality, the player's stored choice still wins.
-  if (const std::optional<int> level = platform->DefaultQuality()) {
-    const bool stored = eng::Prefs::HasKey(Vesk::Data::Quality);
-    eng::QualitySettings::SetQualityLevel(stored ? eng::Prefs::GetInt(Vesk::Data::Quality) : *level);
-  }
   return true;
 }
 

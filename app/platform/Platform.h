@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace eng {
@@ -52,9 +51,6 @@ class Platform {
   /// Does to the window what its user would, for scripted runs: "minimise", "restore", "blur"
   /// (another window takes the focus) or "focus". False for another word or where it cannot.
   virtual bool WindowAction(const std::string& action) = 0;
-  /// The graphics quality the game starts at when the player has stored none (a phone: Low);
-  /// nothing leaves the engine's own.
-  virtual std::optional<int> DefaultQuality() const { return std::nullopt; }
 };
 
 /// This build's platform.

@@ -13,7 +13,7 @@ class DataFolder {
   static void SetOverride(std::filesystem::path path);
   static void ClearOverride();
   /// Runs after every change of a file of the game (AtomicFile's writes and files kept aside, the
-  /// analytics log's appends), with the file changed: a platform whose files live in memory (a
+  /// appends of the kits' event logs), with the file changed: a platform whose files live in memory (a
   /// browser page) copies them to lasting storage there. None by default: the desktop's files
   /// last by themselves.
   using PersistHook = std::function<void(const std::filesystem::path& changed)>;

@@ -19,6 +19,7 @@ constexpr const char* kSections[] = {"int", "float", "string"};
 void PrefStore::Open(std::filesystem::path path) {
   file = std::move(path);
   values.clear();
+  refused.clear();
   dirty = false;
   auto r = JsonFile::Read(file);
   firstRun = r.status == JsonFile::Status::Missing && !AtomicFile::AnyKeptAside(file);
@@ -39,6 +40,7 @@ void PrefStore::Open(std::filesystem::path path) {
     if (!reader.Object(section, &entries)) continue;
     for (auto& [key, v] : entries.items()) {
       const std::string name = section + "." + key;
+      const int skippedBefore = reader.Skipped();
       if (values.count(key)) {
         reader.Skip(name, "key already read from another section");
       } else if (kind == 0) {
@@ -48,6 +50,7 @@ void PrefStore::Open(std::filesystem::path path) {
       } else if (auto s = reader.String(name, &v)) {
         values[key] = std::move(*s);
       }
+      if (reader.Skipped() > skippedBefore && !values.count(key)) refused.insert(key);
     }
   }
   if (reader.Skipped() > 0 || r.repaired > 0) {
@@ -122,11 +125,17 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
   dirty = true;
 }
 bool PrefStore::HasKey(const std::string& key) const { return values.count(key) > 0; }
+bool PrefStore::HasNonInt(const std::string& key) const {
+  auto it = values.find(key);
+  return it != values.end() ? !std::holds_alternative<int>(it->second) : refused.count(key) > 0;
+}
 void PrefStore::DeleteKey(const std::string& key) {
+  refused.erase(key);
   dirty |= values.erase(key) > 0;
 }
 void PrefStore::DeleteAll() {
   values.clear();
+  refused.clear();
   dirty = true;
 }
 

@@ -12,34 +12,31 @@ namespace kit {
 
 namespace detail {
 
+// One request, shared by its client and its transport.
+struct HttpFlight {
+  std::shared_ptr<HttpCancel> cancel = std::make_shared<HttpCancel>();
+  std::atomic<bool> done{false};
+};
+
 struct HttpShared {
-  struct Flight {
-    HttpTransport::Join join;
-    std::shared_ptr<std::atomic<bool>> cancel;
-    std::shared_ptr<std::atomic<bool>> done;
-  };
-  std::vector<Flight> flights;
+  std::vector<std::shared_ptr<HttpFlight>> flights;
   int pending = 0;  // main thread only
 
   void ReapFinished() {
-    std::erase_if(flights, [](Flight& f) {
-      if (!f.done->load()) return false;
-      if (f.join) f.join();
-      return true;
-    });
+    std::erase_if(flights, [](const std::shared_ptr<HttpFlight>& f) { return f->done.load(); });
   }
 };
 
 }  // namespace detail
 
+std::string HttpResult::Reason() const {
+  if (status != 0) return "HTTP status " + std::to_string(status);
+  return error.empty() ? "no response" : error;
+}
+
 HttpClient::HttpClient() : shared(std::make_shared<detail::HttpShared>()) {}
 
-HttpClient::~HttpClient() {
-  CancelAll();
-  for (auto& f : shared->flights) {
-    if (f.join) f.join();
-  }
-}
+HttpClient::~HttpClient() { CancelAll(); }
 
 void HttpClient::Head(const std::string& url, float timeoutSeconds, Callback callback) {
   Start({HttpRequest::Method::Head, url, timeoutSeconds, {}, {}}, std::move(callback));
@@ -56,7 +53,9 @@ void HttpClient::Post(const std::string& url, std::string body, std::string cont
 }
 
 void HttpClient::CancelAll() {
-  for (auto& f : shared->flights) f.cancel->store(true);
+  // No join: a scene change or the exit must not wait on the network.
+  for (auto& f : shared->flights) f->cancel->Cancel();
+  shared->flights.clear();
   shared->pending = 0;
 }
 
@@ -68,27 +67,27 @@ void HttpClient::Start(HttpRequest request, Callback callback) {
     eng::Log::Error("HttpClient: no world to deliver the result to");
     return;
   }
-  eng::World* world = &eng::World::Current();
-  auto cancel = std::make_shared<std::atomic<bool>>(false);
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  std::weak_ptr<detail::HttpShared> owner = shared;
+  auto flight = std::make_shared<detail::HttpFlight>();
+  shared->flights.push_back(flight);
   ++shared->pending;
-  HttpTransport::Join join = HttpTransport::Current().Start(
-      std::move(request), cancel,
-      [world, owner, cancel, done, callback = std::move(callback)](HttpResult result) mutable {
-        if (!cancel->load()) {
+  eng::World* world = &eng::World::Current();
+  std::weak_ptr<detail::HttpShared> owner = shared;
+  HttpTransport::Current().Start(
+      std::move(request), flight->cancel,
+      [world, owner, flight, callback = std::move(callback)](HttpResult result) mutable {
+        // Under the cancel's lock: once a cancel has returned, this never touches the world.
+        flight->cancel->UnlessCancelled([&] {
           // The delivery checks again on the main thread: the owner may go in between.
-          world->PostToMainThread([owner, cancel, callback = std::move(callback), result = std::move(result)] {
+          world->PostToMainThread([owner, flight, callback = std::move(callback), result = std::move(result)] {
             auto alive = owner.lock();
-            if (!alive || cancel->load()) return;
-            cancel->store(true);  // delivered once
+            if (!alive || flight->cancel->Cancelled()) return;
+            flight->cancel->Cancel();  // delivered once
             --alive->pending;
             callback(result);
           });
-        }
-        done->store(true);
+        });
+        flight->done.store(true);
       });
-  shared->flights.push_back({std::move(join), cancel, done});
 }
 
 }  // namespace kit

@@ -8,11 +8,10 @@ namespace {
 /// request made without one fails as an unreachable endpoint would.
 class NoHttpTransport final : public HttpTransport {
  public:
-  Join Start(HttpRequest, std::shared_ptr<const std::atomic<bool>>, Done done) override {
+  void Start(HttpRequest, std::shared_ptr<HttpCancel>, Done done) override {
     HttpResult result;
     result.error = "no HTTP transport in this build";
     done(std::move(result));
-    return {};
   }
 };
 

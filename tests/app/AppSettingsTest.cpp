@@ -78,6 +78,28 @@ TEST(AppSettings, KeepsOtherKeysAndFillsOrReplacesBadWindowValues) {
   }
 }
 
+TEST(AppSettings, ABadItemInAListIsSkippedAndTheRestOfTheFileStays) {
+  test::TempDir dir;
+  const auto file = dir.path() / app::AppSettings::kFileName;
+  const std::string text =
+      R"({"window":{"width":1600,"height":900,"fullscreen":true,"vsync":false},"mine":{"x":1},)"
+      R"("services":{"testDeviceIds":["DEV-A",1,"DEV-B"]}})";
+  eng::AtomicFile::Write(file, text);
+  test::TestLog::Clear();
+  const app::AppSettings s = app::AppSettings::Load(file);
+  EXPECT_EQ(s.windowWidth, 1600);
+  EXPECT_EQ(s.services.testDeviceIds, (std::vector<std::string>{"DEV-A", "DEV-B"}));
+  EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning,
+                                 "AppSettings::Load: skipped services.testDeviceIds[1], not a text, number"));
+  EXPECT_EQ(eng::AtomicFile::Read(dir.path() / "settings.json.bad-1"), text);
+  // The next start finds the same settings, less the bad item.
+  const eng::Json written = eng::JsonFile::Read(file).value;
+  EXPECT_EQ(written["window"]["width"], 1600);
+  EXPECT_EQ(written["mine"], eng::Json::parse(R"({"x":1})"));
+  EXPECT_EQ(written["services"]["testDeviceIds"], eng::Json::parse(R"(["DEV-A","DEV-B"])"));
+  EXPECT_EQ(app::AppSettings::Load(file).windowHeight, 900);
+}
+
 TEST(AppSettings, CorruptFileIsKeptAsideAndReplaced) {
   for (const std::string& text :
        {std::string("{\"window\": "), "{\"ads\": " + std::string(40000, '[') + std::string(40000, ']') + "}"}) {

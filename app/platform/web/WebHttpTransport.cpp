@@ -11,6 +11,8 @@ namespace {
 EM_JS(void, fs_fetch_start, (int id, int method, const char* url, double timeoutMs, const char* body, int bodyLength,
                              const char* contentType, int maxBody), {
   const controller = new AbortController();
+  Module.fsFetches = Module.fsFetches || {};
+  Module.fsFetches[id] = controller;
   let timedOut = false;
   const timer = setTimeout(() => { timedOut = true; controller.abort(); }, timeoutMs);
   const init = {method : ['HEAD', 'GET', 'POST'][method], signal : controller.signal, redirect : 'manual',
@@ -21,6 +23,7 @@ EM_JS(void, fs_fetch_start, (int id, int method, const char* url, double timeout
   }
   const finish = (status, bytes, error) => {
     clearTimeout(timer);
+    delete Module.fsFetches[id];
     const length = bytes ? bytes.length : 0;
     const data = _malloc(length + 1);
     if (length) HEAPU8.set(bytes, data);
@@ -60,8 +63,18 @@ EM_JS(void, fs_fetch_start, (int id, int method, const char* url, double timeout
       .catch((e) => finish(0, null, timedOut ? 'timed out after ' + timeoutMs + ' ms' : String(e)));
 });
 
-std::map<int, kit::HttpTransport::Done>& InFlight() {
-  static std::map<int, kit::HttpTransport::Done> requests;
+EM_JS(void, fs_fetch_abort, (int id), {
+  const controller = Module.fsFetches && Module.fsFetches[id];
+  if (controller) controller.abort();
+});
+
+struct Flight {
+  kit::HttpTransport::Done done;
+  std::shared_ptr<kit::HttpCancel> cancel;
+};
+
+std::map<int, Flight>& InFlight() {
+  static std::map<int, Flight> requests;
   return requests;
 }
 
@@ -78,27 +91,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fs_web_fetch_done(int id, int status, const
 
 namespace app {
 
-kit::HttpTransport::Join WebHttpTransport::Start(kit::HttpRequest request, std::shared_ptr<const std::atomic<bool>>,
-                                                 Done done) {
+void WebHttpTransport::Start(kit::HttpRequest request, std::shared_ptr<kit::HttpCancel> cancel, Done done) {
   static int nextId = 0;
   const int id = ++nextId;
-  InFlight()[id] = std::move(done);
+  // The abort ends the request in the browser; its answer (an error) still comes, and is dropped.
+  cancel->SetWaker([id] { fs_fetch_abort(id); });
+  InFlight()[id] = {std::move(done), std::move(cancel)};
   const double timeoutMs =
       std::isfinite(request.timeoutSeconds) ? std::max(1.0, std::round(double(request.timeoutSeconds) * 1000)) : 1;
-  // The client drops a cancelled request's result; the browser's request runs on until it ends or times out.
   fs_fetch_start(id, int(request.method), request.url.c_str(), timeoutMs, request.body.data(), int(request.body.size()),
                  request.contentType.c_str(), int(kMaxBody));
-  return {};
 }
 
 void WebHttpTransport::Finish(int id, kit::HttpResult result) {
   auto it = InFlight().find(id);
   if (it == InFlight().end()) return;
-  Done done = std::move(it->second);
+  Flight flight = std::move(it->second);
   InFlight().erase(it);
+  flight.cancel->SetWaker({});
   // fetch reads no body of a HEAD; a failed request has none either.
   if (result.status == 0) result.body.clear();
-  done(std::move(result));
+  flight.done(std::move(result));
 }
 
 }  // namespace app

@@ -30,10 +30,6 @@ EM_JS(void, fs_page_first_frame, (), {
   if (Module.fsFirstFrame) Module.fsFirstFrame(ms);
 });
 
-EM_JS(int, fs_page_is_phone, (), {
-  return matchMedia('(pointer: coarse)').matches && navigator.maxTouchPoints > 0 ? 1 : 0;
-});
-
 EM_JS(void, fs_page_run_done, (int code), {
   if (Module.fsRunDone) Module.fsRunDone(code);
 });
@@ -72,10 +68,6 @@ class WebPlatform final : public Platform {
   // The browser sends no animation frames to a hidden page: nothing to wait for.
   void WaitForEvents(int) override {}
   bool WindowAction(const std::string&) override { return false; }
-  std::optional<int> DefaultQuality() const override {
-    if (fs_page_is_phone()) return 0;
-    return std::nullopt;
-  }
 
  private:
   WebCanvas canvas;

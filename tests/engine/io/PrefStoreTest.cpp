@@ -100,6 +100,13 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
   for (const char* dropped : {"coin", "low", "big", "Wallpaper", "TutorailOnce", "Volume", "far", "Tag", "x"}) {
     EXPECT_FALSE(store.HasKey(dropped)) << dropped;
   }
+  // Present but no integer: refused entries and values of another type, until written.
+  for (const char* key : {"coin", "Wallpaper", "TutorailOnce", "Volume", "Quality", "PlayerName", "Tag"}) {
+    EXPECT_TRUE(store.HasNonInt(key)) << key;
+  }
+  for (const char* key : {"Music", "MainMenuOnce", "absent", "x"}) {
+    EXPECT_FALSE(store.HasNonInt(key)) << key;
+  }
   const char* warnings[] = {
       "skipped int.coin, out of range, 3000000000",
       "skipped int.low, out of range, -2147483649",
@@ -119,6 +126,11 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
   EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning,
                                  "PrefStore::Open: preference file kept aside as " + file.string() + ".bad-1, 11 entries skipped, 2 repaired"));
   EXPECT_EQ(eng::AtomicFile::Read(file.string() + ".bad-1").value(), content);
+
+  store.SetInt("Wallpaper", 1);
+  store.DeleteKey("TutorailOnce");
+  EXPECT_FALSE(store.HasNonInt("Wallpaper"));
+  EXPECT_FALSE(store.HasNonInt("TutorailOnce"));
 
   // The good entries are on disk at once, and read back without a word.
   test::TestLog::Clear();
