@@ -124,6 +124,30 @@ const tests = [
     },
   },
   {
+    name: 'typed-name',
+    limit: 60,
+    phone: true,
+    // A tap on the name field brings up the page's own field (and with it a phone's keyboard):
+    // what is typed there, a deletion included, is the game's.
+    async run({page}) {
+      await page.navigate(address({scene: 'MainMenu', script: 'web/type-name.script',
+        data: 'e2e/ads-consented-data/consent.json'}));
+      await page.waitForLine('Script: type: ready', 40);
+      const at = centre(await probe(page, 'widget NameInput'));
+      await touch(page, 'touchStart', [{...at, id: 1}]);
+      await touch(page, 'touchEnd', []);
+      for (let i = 0; i < 50 && (await page.evaluate('document.activeElement.id')) !== 'text-entry'; ++i) await sleep(50);
+      check(await page.evaluate('document.activeElement.id') === 'text-entry', 'the page\'s text field has no focus');
+      await page.send('Input.insertText', {text: 'Zoë Fadx'});
+      for (const type of ['keyDown', 'keyUp']) {
+        await page.send('Input.dispatchKeyEvent', {type, key: 'Backspace', code: 'Backspace', windowsVirtualKeyCode: 8});
+      }
+      await page.send('Input.insertText', {text: 'e'});
+      await expectRunDone(page, 40);
+      check(await page.evaluate('document.activeElement.id') !== 'text-entry', 'the page\'s text field kept the focus');
+    },
+  },
+  {
     name: 'hidden-page',
     limit: 90,
     // A hidden page holds the game (its clock, its sound) and lets go of the fingers on the screen.

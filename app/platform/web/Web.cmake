@@ -9,6 +9,7 @@ fs_library(fs_app
           platform/web/WebPlatform.cpp platform/web/WebCanvas.cpp platform/web/WebEventPump.cpp
           platform/web/WebKeyMap.cpp platform/web/WebAudioDevice.cpp platform/web/WebServices.cpp
           platform/web/WebHttpTransport.cpp platform/web/WebLibc.cpp platform/web/WebProbe.cpp
+          platform/web/WebTextEntry.cpp
   DEPS ${FS_APP_DEPS}
   PRIVATE_DEPS PkgConfig::IMGUI PkgConfig::STB)
 
@@ -46,7 +47,7 @@ set_target_properties(fadestreet PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTOR
 target_link_options(fadestreet PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728 -sFORCE_FILESYSTEM=1 -lidbfs.js -sDISABLE_EXCEPTION_CATCHING=0 -sEXPORTED_RUNTIME_METHODS=ccall
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_fs_web_audio_mix,_fs_web_fetch_done,_fs_web_probe
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_fs_web_audio_mix,_fs_web_fetch_done,_fs_web_probe,_fs_web_text
   --pre-js ${web}/page/page.js ${preload})
 set_property(TARGET fadestreet APPEND PROPERTY LINK_DEPENDS ${web}/page/page.js ${runtime_files})
 

@@ -2,13 +2,13 @@
 
 #include <emscripten/html5.h>
 
-#include <cstring>
 #include <string_view>
 
 #include "app/platform/web/WebCanvas.h"
 #include "app/platform/web/WebKeyMap.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 
@@ -51,14 +51,15 @@ void SetListeners(void* pump, bool on) {
   emscripten_set_keydown_callback(window, pump, true, key);
   emscripten_set_keyup_callback(window, pump, true, key);
   emscripten_set_visibilitychange_callback(pump, true, on ? &Visibility : nullptr);
-  emscripten_set_blur_callback(window, pump, true, on ? &Focus : nullptr);
-  emscripten_set_focus_callback(window, pump, true, on ? &Focus : nullptr);
+  // Not captured: only the window's own focus counts, not its elements' (the page's text field).
+  emscripten_set_blur_callback(window, pump, false, on ? &Focus : nullptr);
+  emscripten_set_focus_callback(window, pump, false, on ? &Focus : nullptr);
 }
 
 }  // namespace
 
 WebEventPump::WebEventPump(eng::World& world, eng::InputSystem* input, const WebCanvas& canvas)
-    : world(world), feed(input), canvas(canvas) {
+    : world(world), feed(input), text(input), canvas(canvas) {
   SetListeners(this, true);
   EmscriptenVisibilityChangeEvent visibility{};
   if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) {
@@ -67,6 +68,11 @@ WebEventPump::WebEventPump(eng::World& world, eng::InputSystem* input, const Web
 }
 
 WebEventPump::~WebEventPump() { SetListeners(this, false); }
+
+void WebEventPump::Pump() {
+  const auto* ui = world.GetSystem<eng::UiSystem>();
+  text.Follow(ui ? ui->focusedField() : nullptr);
+}
 
 eng::Vec2 WebEventPump::ToScreen(double cssX, double cssY) const {
   return {float(cssX * canvas.PixelRatio()), float((canvas.CssHeight() - cssY) * canvas.PixelRatio())};
@@ -108,25 +114,12 @@ bool WebEventPump::OnMouse(int type, const void* event) {
 
 bool WebEventPump::OnKey(int type, const void* event) {
   const auto& e = *static_cast<const EmscriptenKeyboardEvent*>(event);
-  eng::InputSystem* input = feed.System();
-  const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
   const std::string_view code = e.code;
-  // The browser's own shortcuts (reload, developer tools, zoom) stay the browser's.
-  if (e.ctrlKey || e.metaKey) return false;
-  if (input && down) {
-    // Input fields read Backspace and Return from the typed text; a printable key types its character.
-    if (code == "Backspace") {
-      input->AddText("\b");
-    } else if (code == "Enter" || code == "NumpadEnter") {
-      input->AddText("\n");
-    } else if (std::strlen(e.key) > 0 && (std::strlen(e.key) == 1 || static_cast<unsigned char>(e.key[0]) >= 0x80)) {
-      input->AddText(e.key);
-    }
-  }
   const auto key = KeyFromCode(code);
-  if (key && !e.repeat) feed.Key(*key, down);
-  // Game keys do not scroll the page or move the focus; function keys stay the browser's.
-  return key && !code.starts_with("F");
+  if (key && !e.repeat) feed.Key(*key, type == EMSCRIPTEN_EVENT_KEYDOWN);
+  // While the page's text field types, the keys are its own; the browser's shortcuts (reload,
+  // developer tools, zoom) and function keys stay the browser's. Game keys do not scroll the page.
+  return key && !text.Active() && !e.ctrlKey && !e.metaKey && !code.starts_with("F");
 }
 
 void WebEventPump::OnVisibility(bool isHidden) {

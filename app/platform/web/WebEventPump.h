@@ -1,5 +1,6 @@
 #pragma once
 #include "app/platform/InputFeed.h"
+#include "app/platform/web/WebTextEntry.h"
 
 namespace eng {
 class World;
@@ -12,8 +13,9 @@ class WebCanvas;
 /// The page's events into the engine, as they come (the input system queues them for the next
 /// frame): touches on the canvas to touches 1 and up (several fingers at once), the mouse to the
 /// pointer (and so touch 0) with the right button held turning the view, keys by their place on the
-/// keyboard with their typed text; a hidden page (another tab, the phone locked) and a window that
-/// lost the focus hold the game at once, so that it saves before the page may go.
+/// keyboard; typed text through the page's own text field while a game field is focused
+/// (WebTextEntry); a hidden page (another tab, the phone locked) and a window that lost the focus
+/// hold the game at once, so that it saves before the page may go.
 class WebEventPump {
  public:
   /// Registers the page's listeners; canvas gives the conversion into screen pixels.
@@ -22,6 +24,8 @@ class WebEventPump {
   WebEventPump(const WebEventPump&) = delete;
   WebEventPump& operator=(const WebEventPump&) = delete;
 
+  /// Once a frame, before the world's: follows the game's focused input field.
+  void Pump();
   /// A CSS position on the canvas (origin top left) in screen pixels (origin bottom left).
   eng::Vec2 ToScreen(double cssX, double cssY) const;
   /// The page's side of the events, called by the listeners.
@@ -36,6 +40,7 @@ class WebEventPump {
 
   eng::World& world;
   InputFeed feed;
+  WebTextEntry text;
   const WebCanvas& canvas;
   bool hidden = false;
   bool blurred = false;

@@ -53,6 +53,7 @@ class WebPlatform final : public Platform {
   bool PumpEvents() override {
     int width = 0, height = 0;
     canvas.Fit(width, height);
+    if (events) events->Pump();
     return true;
   }
 

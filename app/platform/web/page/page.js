@@ -171,6 +171,50 @@ var Module = typeof Module != 'undefined' ? Module : {};
     });
   });
 
+  // The page's text field behind the game's input fields (WebTextEntry): a phone's keyboard comes
+  // only for a field of the page. Its changes go to the game as typed text, a deletion as "\b" and
+  // Return, or the keyboard closed, as "\n" (the end of editing).
+  const field = document.getElementById('text-entry');
+  const send = (text) => {
+    const bytes = lengthBytesUTF8(text) + 1;
+    const at = _malloc(bytes);
+    stringToUTF8(text, at, bytes);
+    _fs_web_text(at);
+    _free(at);
+  };
+  Module.fsText = {
+    engaged: false,
+    last: '',
+    begin: function (text) {
+      this.engaged = true;
+      this.show(text);
+      field.focus({preventScroll: true});
+    },
+    show: function (text) {
+      this.last = text;
+      if (field.value !== text) field.value = text;
+    },
+    end: function () {
+      this.engaged = false;
+      field.blur();
+    },
+  };
+  field.addEventListener('input', () => {
+    const before = Array.from(Module.fsText.last);
+    const after = Array.from(field.value);
+    let same = 0;
+    while (same < before.length && same < after.length && before[same] === after[same]) ++same;
+    send('\b'.repeat(before.length - same) + after.slice(same).join(''));
+    Module.fsText.last = field.value;
+  });
+  field.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      send('\n');
+    }
+  });
+  field.addEventListener('blur', () => { if (Module.fsText.engaged) send('\n'); });
+
   // The first gesture may start what browsers allow only after one.
   const phone = matchMedia('(pointer: coarse)').matches && navigator.maxTouchPoints > 0;
   let gestured = false;
