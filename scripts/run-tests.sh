@@ -15,6 +15,7 @@ run() {
 }
 
 run ctest --preset default
+node build/wasm/app/web_compat_test.js
 node tests/web/run.mjs
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
   run ctest --preset asan

@@ -54,3 +54,8 @@ set_property(TARGET fadestreet APPEND PROPERTY LINK_DEPENDS ${web}/page/page.js 
 foreach(page index.html manifest.webmanifest)
   configure_file(${web}/page/${page} ${FS_WEB_PAGE_DIR}/${page} COPYONLY)
 endforeach()
+
+# What cmake/web-compat stands in for, checked under Node (scripts/run-tests.sh runs it).
+add_executable(web_compat_test ${PROJECT_SOURCE_DIR}/tests/web/CompatTest.cpp)
+set_target_properties(web_compat_test PROPERTIES SUFFIX ".js")
+target_link_options(web_compat_test PRIVATE -sENVIRONMENT=node -sSINGLE_FILE=1)
