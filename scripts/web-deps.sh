@@ -16,7 +16,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 packages=(bullet recastnavigation imgui)
 versions=$(for p in "${packages[@]}"; do apt-cache showsrc "$p" 2>/dev/null | awk '/^Version:/ { print $2; exit }'; done)
-key="$(echo "$versions" | paste -sd' ') $(sha1sum "$0" | cut -c1-12) $(emcc --version | head -1)"
+key="$(echo "$versions" | paste -sd' ') $(sha1sum "$0" | cut -c1-12) $(emcc --version | sed -n 1p)"
 if [ -f "$prefix/.stamp" ] && [ "$(cat "$prefix/.stamp")" = "$key" ]; then exit 0; fi
 if [ -z "$(echo "$versions" | tr -d '[:space:]')" ]; then
   echo "web-deps: no source packages known to apt (scripts/install-deps.sh adds the deb-src entry)" >&2
