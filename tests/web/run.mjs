@@ -124,6 +124,39 @@ const tests = [
     },
   },
   {
+    name: 'keys-and-mouse',
+    limit: 90,
+    async run({page}) {
+      await page.navigate(address({scene: 'GamePlay', script: 'web/keys-and-mouse.script', data: playData.join(',')}));
+      await page.waitForLine('Script: keys: ready', 60);
+      const key = (type) => page.send('Input.dispatchKeyEvent', {type, key: 'w', code: 'KeyW', windowsVirtualKeyCode: 87});
+      const mouse = (type, x, y, button = 'none', buttons = 0) =>
+        page.send('Input.dispatchMouseEvent', {type, x, y, button, buttons, clickCount: type === 'mouseMoved' ? 0 : 1});
+      const before = await probe(page, 'object Player');
+      await key('keyDown');
+      await sleep(800);
+      await key('keyUp');
+      const walked = await probe(page, 'object Player');
+      check(distance(before.position, walked.position) > 1, `W did not walk: ${JSON.stringify([before, walked])}`);
+      await mouse('mouseMoved', 700, 400);
+      await mouse('mousePressed', 700, 400, 'right', 2);
+      for (let i = 1; i <= 10; ++i) {
+        await mouse('mouseMoved', 700 + 20 * i, 400, 'none', 2);
+        await sleep(30);
+      }
+      await mouse('mouseReleased', 900, 400, 'right', 0);
+      await sleep(200);
+      const turned = await probe(page, 'object Player');
+      check(Math.abs(turned.angles[1] - walked.angles[1]) > 2, `the right button's drag did not turn: ${JSON.stringify([walked, turned])}`);
+      const pause = centre(await probe(page, 'widget PauseButton'));
+      await mouse('mouseMoved', pause.x, pause.y);
+      await mouse('mousePressed', pause.x, pause.y, 'left', 1);
+      await mouse('mouseReleased', pause.x, pause.y, 'left', 0);
+      await expectRunDone(page, 30);
+      await page.screenshot(join(shots, 'web-paused-by-mouse.png'));
+    },
+  },
+  {
     name: 'typed-name',
     limit: 60,
     phone: true,
