@@ -103,7 +103,8 @@ bool WebEventPump::OnMouse(int type, const void* event) {
     feed.Pointer(position);
     // Bit 1 of buttons is the right button.
     if (e.buttons & 2) {
-      feed.LookMotion({float(double(e.movementX) * canvas.PixelRatio()), -float(double(e.movementY) * canvas.PixelRatio())});
+      const double ratio = canvas.PixelRatio();
+      feed.LookMotion({float(double(e.movementX) * ratio), -float(double(e.movementY) * ratio)});
     }
     return false;
   }

@@ -1,12 +1,12 @@
 // The browser platform: the page's canvas with WebGL 2, the page's touch, mouse and key events,
-// Web Audio, the browser's animation frames as the main loop, the data folder in memory copied
-// to IndexedDB after every save, the browser's fetch for HTTP and a new tab for links.
+// typing through the page's own text field, Web Audio, the browser's animation frames as the main
+// loop, the data folder in memory copied to IndexedDB after every save (and journalled at once),
+// the browser's fetch for HTTP and a new tab for links.
 // What it cannot do: worker threads (the page is built without them, so that it runs from any
 // static host without cross-origin isolation: the workers' jobs run inline); windows of its own
 // ("minimise", "blur" and the other scripted window actions are refused); quitting (a page runs
-// until its tab closes); the on-screen keyboard comes only with the browser's own text field.
+// until its tab closes); pointer lock (the right button turns the view, as on the desktop).
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <memory>
 
