@@ -53,7 +53,8 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
   // the file were rewritten without a copy.
   const bool keptAside = reader.Skipped() > 0 || (read.repaired > 0 && read.value != before);
   if (keptAside) {
-    eng::Log::Warning("AppSettings::Load: settings file kept aside as " + eng::AtomicFile::KeepAside(file).string());
+    // A copy: the file stays in place until the write below replaces it.
+    eng::Log::Warning("AppSettings::Load: settings file kept aside as " + eng::AtomicFile::CopyAside(file).string());
   }
   // Whatever was kept aside is written back: the next start must find the settings, not the defaults.
   if (keptAside || read.value != before || read.status != eng::JsonFile::Status::Ok) {

@@ -12,10 +12,10 @@ class DataFolder {
   static std::filesystem::path Path();
   static void SetOverride(std::filesystem::path path);
   static void ClearOverride();
-  /// Runs after every change of a file of the game (AtomicFile's writes and files kept aside, the
-  /// appends of the kits' event logs), with the file changed: a platform whose files live in memory (a
-  /// browser page) copies them to lasting storage there. None by default: the desktop's files
-  /// last by themselves.
+  /// Runs after every change of a file of the game (AtomicFile's writes, files kept or copied
+  /// aside, the appends of the kits' event logs), with the file changed: a platform whose files
+  /// live in memory (a browser page) copies them to lasting storage there. None by default: the
+  /// desktop's files last by themselves.
   using PersistHook = std::function<void(const std::filesystem::path& changed)>;
   static void SetPersistHook(PersistHook hook);
   /// Runs the hook, if any, for the file.

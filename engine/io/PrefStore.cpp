@@ -54,7 +54,8 @@ void PrefStore::Open(std::filesystem::path path) {
     }
   }
   if (reader.Skipped() > 0 || r.repaired > 0) {
-    auto aside = AtomicFile::KeepAside(file);
+    // A copy: the file with the good entries stays in place until the write below replaces it.
+    auto aside = AtomicFile::CopyAside(file);
     Log::Warning("PrefStore::Open: preference file kept aside as " + aside.string() + ", " +
                  std::to_string(reader.Skipped()) + " entries skipped, " + std::to_string(r.repaired) + " repaired");
     // The good entries go back under the file's name at once: a start that found no file would
@@ -67,8 +68,15 @@ void PrefStore::Open(std::filesystem::path path) {
 bool PrefStore::Save() {
   if (file.empty() || !dirty) return true;
   try {
-    Json root = {{kSections[0], Json::object()}, {kSections[1], Json::object()}, {kSections[2], Json::object()}};
-    for (auto& [key, v] : values) root[kSections[v.index()]][key] = std::visit([](auto& x) { return Json(x); }, v);
+    Json sections[std::size(kSections)] = {Json::object(), Json::object(), Json::object()};
+    // The keys come sorted and once each: appended, not looked up among those before them.
+    for (auto& [key, v] : values) {
+      JsonFile::AddNewMember(sections[v.index()], key, std::visit([](auto& x) { return Json(x); }, v));
+    }
+    Json root = Json::object();
+    for (size_t i = 0; i < std::size(kSections); ++i) {
+      JsonFile::AddNewMember(root, kSections[i], std::move(sections[i]));
+    }
     if (!JsonFile::Write(file, root, 2)) return false;
   } catch (const std::exception& e) {
     Log::Error(std::string("PrefStore::Save: preferences not saved, ") + e.what());

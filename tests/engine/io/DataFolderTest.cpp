@@ -25,8 +25,10 @@ TEST_F(DataFolderPersistTest, EveryChangedFileRunsTheHookOnceAndAFailedWriteNone
   const auto layout = dir.path() / "layout.json";
   ASSERT_TRUE(eng::AtomicFile::Write(layout, "{}"));
   EXPECT_EQ(changed, (std::vector<std::filesystem::path>{layout}));
+  const auto copy = eng::AtomicFile::CopyAside(layout);
+  EXPECT_EQ(changed, (std::vector<std::filesystem::path>{layout, copy}));
   const auto aside = eng::AtomicFile::KeepAside(layout);
-  EXPECT_EQ(changed, (std::vector<std::filesystem::path>{layout, layout, aside}));
+  EXPECT_EQ(changed, (std::vector<std::filesystem::path>{layout, copy, layout, aside}));
 
   eng::PrefStore store;
   store.Open(dir.path() / "prefs.json");

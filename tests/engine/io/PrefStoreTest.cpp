@@ -11,6 +11,7 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PrefStore.h"
+#include "tests/support/KillPoints.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldTest.h"
 
@@ -47,8 +48,8 @@ TEST_F(PrefStoreTest, AFileThatCannotBeReadIsKeptAsideAndReplacedByAnEmptyStore)
     const char* reason;
   };
   const Case cases[] = {
-      {"truncated", "{\"int\": {\"coin\": 12", "parse error"},
-      {"empty", "", "parse error"},
+      {"truncated", "{\"int\": {\"coin\": 12", "prefs.json, line 1, column 20: syntax error"},
+      {"empty", "", "prefs.json, line 1, column 1: syntax error"},
       {"not an object", "[1]", "not an object"},
       {"deep", "{\"int\": " + std::string(50000, '[') + std::string(50000, ']') + "}", "nested deeper than 64 levels"},
   };
@@ -230,6 +231,37 @@ TEST_F(PrefStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewFileNeverACor
     store.Open(file);
     EXPECT_FALSE(store.GetString("blob").empty());
   }
+}
+
+// A file with a bad entry is kept aside and its good entries written back: a kill at any point of
+// that leaves a file with the good entries in place, and the next start has them.
+TEST_F(PrefStoreTest, AKillWhileABadFileIsSetAsideAndRewrittenNeverLosesTheGoodEntries) {
+  test::TempDir dir;
+  const auto file = dir.path() / "prefs.json";
+  const std::string content = R"({"int": {"coin": 2500, "bad": "x"}, "float": {}, "string": {"PlayerName": "Zo"}})";
+  const int points = test::KillAtEverySystemCall(
+      [&] {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        ASSERT_TRUE(eng::AtomicFile::Write(file, content));
+      },
+      [&] {
+        eng::PrefStore store;
+        store.Open(file);
+      },
+      [&](const test::KillPoint& at) {
+        const auto live = eng::JsonFile::Read(file);
+        ASSERT_EQ(live.status, eng::JsonFile::Status::Ok) << at.Describe() << ": " << live.error;
+        EXPECT_EQ(live.value["int"]["coin"], 2500) << at.Describe();
+        eng::PrefStore next;
+        next.Open(file);
+        EXPECT_EQ(next.GetInt("coin"), 2500) << at.Describe();
+        EXPECT_EQ(next.GetString("PlayerName"), "Zo") << at.Describe();
+        EXPECT_FALSE(next.FirstRun()) << at.Describe();
+      });
+  if (points == 0) GTEST_SKIP() << "this system lets no process trace its child";
+  RecordProperty("kill_points", points);
+  EXPECT_GT(points, 5);
 }
 
 }  // namespace
