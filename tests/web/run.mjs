@@ -231,6 +231,17 @@ const tests = [
     },
   },
   {
+    name: 'damaged-saves',
+    limit: 60,
+    // The desktop's damaged files (a corrupt preference file, broken layouts) on the page's file
+    // system: each is kept aside and replaced by defaults, and the game plays on.
+    async run({page}) {
+      const data = ['prefs.json', 'barberShop_Chair.json', 'barberShop_Couch.json'].map((f) => `e2e/damaged-saves-data/${f}`);
+      await page.navigate(address({scene: 'GamePlay', script: 'e2e/damaged-saves.script', data: data.join(',')}));
+      await expectRunDone(page, 50);
+    },
+  },
+  {
     name: 'closed-tab-keeps-saves',
     limit: 90,
     // The tab closed right after a change: the page's save as it goes is kept.
