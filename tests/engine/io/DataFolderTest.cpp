@@ -39,7 +39,7 @@ TEST_F(DataFolderPersistTest, EveryChangedFileRunsTheHookOnceAndAFailedWriteNone
   ASSERT_TRUE(store.Save());  // nothing changed: nothing written
   EXPECT_EQ(changed.size(), 1u);
 
-  test::TestLog::ExpectError("AtomicFile::Write: cannot open " + (dir.path() / "missing" / "x.json.tmp").string() +
+  test::TestLog::ExpectError("AtomicFile::Write: cannot open the folder of " + (dir.path() / "missing" / "x.json").string() +
                              ", No such file or directory");
   EXPECT_FALSE(eng::AtomicFile::Write(dir.path() / "missing" / "x.json", "{}"));
   EXPECT_EQ(changed.size(), 1u);
