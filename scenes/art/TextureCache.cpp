@@ -1,5 +1,6 @@
 #include "scenes/art/TextureCache.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>

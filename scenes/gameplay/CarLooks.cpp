@@ -1,5 +1,6 @@
 #include "scenes/gameplay/CarLooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/ShopLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
