@@ -172,6 +172,12 @@ eng::MeshPtr AtlasQuad(int cell) {
   return quad;
 }
 
+/// A faceted unit ball for leaves: seven sides round, closed at its poles without slivers.
+const eng::MeshPtr& Blob() {
+  static const eng::MeshPtr blob = art::Lathe({{0, -1}, {0.8f, -0.6f}, {1, 0.05f}, {0.7f, 0.7f}, {0, 1}}, 7);
+  return blob;
+}
+
 /// A box on a face from (u0, y0) to (u1, y1), d0 to d1 out from it.
 /// Sharp-edged: the town is seen from metres away, and a bevel would multiply its triangles.
 void Panel(art::ModelBuilder& b, const Face& f, float u0, float u1, float y0, float y1, float d0, float d1, Color c, int slot) {
@@ -457,15 +463,14 @@ void TownArt::Tree(Vec3 at, uint32_t seed) {
   const float lean = (Pick(seed, 1) - 0.5f) * 0.3f;
   model.Add(art::Tube({at, at + Vec3(lean * 0.3f, 1.2f, 0), at + Vec3(lean, 2.4f, lean * 0.5f)}, {0.15f, 0.12f, 0.08f}, 5, false),
             eng::Mat4(1), palette::kTrunk, kPaint);
-  const Vec3 crown = at + Vec3(lean, 3.1f + Pick(seed, 2) * 0.5f, lean * 0.5f);
-  const int blobs = 3;
-  for (int i = 0; i < blobs; ++i) {
-    const float a = 6.2831853f * (float(i) / float(blobs) + Pick(seed, 3));
-    const float r = 0.95f + 0.35f * Pick(seed, 10 + i);
-    const Vec3 offset = i == 0 ? Vec3(0, 0.5f, 0) : Vec3(std::cos(a) * 0.75f, (Pick(seed, 20 + i) - 0.5f) * 0.6f, std::sin(a) * 0.75f);
-    const Color leaf = Color::Lerp(palette::kLeafDark, palette::kLeaf, Pick(seed, 30 + i));
-    model.Add(eng::MeshFactory::Sphere(r, 3, 6), Place(crown + offset, {0, 40.0f * float(i), 0}, {1, 0.85f, 1}), leaf, kPaint);
-  }
+  const Vec3 crown = at + Vec3(lean, 3.2f + Pick(seed, 2) * 0.5f, lean * 0.5f);
+  // Two leafy blobs, a big one and a smaller one beside and above it: few triangles, a clear shape.
+  const float turn = 360.0f * Pick(seed, 3);
+  const Color leaf = Color::Lerp(palette::kLeafDark, palette::kLeaf, Pick(seed, 30));
+  model.Add(Blob(), Place(crown, {0, turn, 0}, Vec3(1.45f, 1.15f, 1.35f)), leaf, kPaint);
+  const Vec3 side = Place({0, 0, 0}, {0, turn, 0}) * eng::Vec4(0.75f, 0.55f, 0.2f, 0);
+  model.Add(Blob(), Place(crown + side, {0, turn + 30, 0}, Vec3(0.95f, 0.8f, 0.9f)), Color::Lerp(leaf, palette::kLeaf, 0.5f),
+            kPaint);
 }
 
 void TownArt::Bench(Vec3 at, Vec2 facing) {
