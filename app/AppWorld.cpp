@@ -27,7 +27,11 @@ void CloseServices() { kit::Services::Reset(); }
 void PrepareWorld(eng::World& world) {
   eng::InstallEngineSystems(world);
   world.GetSystem<eng::NavMeshSystem>()->cacheFolder = eng::DataFolder::Path() / "navmesh";
+#ifndef __EMSCRIPTEN__
+  // Not in a browser: its data folder lives in the page's storage, which every file written costs
+  // a save to and every page load a read of; making the textures again is cheaper there.
   scenes::art::KeepTexturesIn(eng::DataFolder::Path() / "art");
+#endif
   scenes::RegisterScenes(world);
 }
 
