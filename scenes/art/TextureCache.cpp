@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
@@ -33,6 +34,16 @@ struct Memory {
 Memory& TheMemory() {
   static Memory memory;
   return memory;
+}
+
+/// Whether textures may be written in folder: a real folder (made when missing), never a link,
+/// so that nothing is written through one to somewhere else.
+bool OwnFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(folder, error);
+  if (std::filesystem::is_symlink(status)) return false;
+  if (!std::filesystem::exists(status)) return std::filesystem::create_directory(folder, error) && !error;
+  return std::filesystem::is_directory(status);
 }
 
 void Put(std::string& out, uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
@@ -102,14 +113,19 @@ eng::TexturePtr CachedTexture(const std::string& key, const std::function<eng::T
   const std::filesystem::path file = TextureFile(key);
   eng::TexturePtr texture;
   if (!file.empty()) {
-    if (const auto bytes = eng::AtomicFile::Read(file)) texture = Decode(*bytes);
+    constexpr std::uintmax_t kMaxBytes = std::uintmax_t(kLargest) * kLargest * 4 + 4096;
+    if (const auto bytes = eng::AtomicFile::Read(file, kMaxBytes, eng::AtomicFile::Folder::NoLink)) texture = Decode(*bytes);
   }
   if (!texture) {
     texture = make();
-    std::error_code error;
-    if (!file.empty()) std::filesystem::create_directories(file.parent_path(), error);
-    if (!file.empty() && (error || !eng::AtomicFile::Write(file, Encode(*texture)))) {
-      eng::Log::Info("scenes::art::CachedTexture: not kept on disk, " + key);
+    if (!file.empty() && OwnFolder(file.parent_path())) {
+      eng::AtomicFile::Write(file, Encode(*texture), eng::AtomicFile::Folder::NoLink);
+    } else if (!file.empty()) {
+      static bool told = false;
+      if (!std::exchange(told, true)) {
+        eng::Log::Warning("scenes::art::CachedTexture: textures are kept for this run only, " + file.parent_path().string() +
+                          " is a link or not a folder");
+      }
     }
   }
   std::lock_guard guard(memory.lock);

@@ -14,7 +14,7 @@ namespace scenes::art {
 eng::TexturePtr CachedTexture(const std::string& key, const std::function<eng::TexturePtr()>& make);
 
 /// Where textures are kept between runs (the app sets the data folder's "art"); empty, the default,
-/// keeps them in memory only.
+/// keeps them in memory only. A folder that is a link is neither read nor written through.
 void KeepTexturesIn(std::filesystem::path folder);
 /// The file a texture of that key is kept in; empty without a texture folder.
 std::filesystem::path TextureFile(const std::string& key);

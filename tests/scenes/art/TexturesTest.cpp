@@ -11,6 +11,7 @@
 #include "scenes/art/TextureCache.h"
 #include "scenes/art/Textures.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestLog.h"
 
 namespace {
 
@@ -159,6 +160,15 @@ TEST(TextureCacheTest, KeepsTexturesOnDiskForTheNextRunAndRemakesDamagedOnes) {
   EXPECT_EQ(made, 4);
   EXPECT_EQ(*eng::AtomicFile::Read(TextureFile("test/four")), whole);
   EXPECT_NE(TextureFile("test/four"), TextureFile("test/five"));
+  // A folder that is a link is not written through: the textures stay in memory only.
+  test::TempDir elsewhere;
+  std::filesystem::create_directory_symlink(elsewhere.path(), dir.path() / "linked");
+  KeepTexturesIn(dir.path() / "linked");
+  ForgetTexturesInMemory();
+  test::TestLog::Clear();
+  CachedTexture("test/four", make);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+  EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "scenes::art::CachedTexture: textures are kept for this run only"), 1);
   KeepTexturesIn({});
   ForgetTexturesInMemory();
   EXPECT_TRUE(TextureFile("test/four").empty());
