@@ -57,8 +57,8 @@ void CoinBar(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 }
 
 void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
-  menu.playBTN = AddButton(world, "PlayButton", canvas, {0, -40}, {300, 90}, kGreenButton, "Play", kCentre);
-  menu.settingBTN = AddButton(world, "SettingsButton", canvas, {0, -150}, {300, 70}, kBlueButton, "Settings", kCentre);
+  menu.playBTN = AddButton(world, "PlayButton", canvas, {0, -40}, {300, 90}, theme::kPrimary, "Play", kCentre);
+  menu.settingBTN = AddButton(world, "SettingsButton", canvas, {0, -150}, {300, 70}, theme::kSecondary, "Settings", kCentre);
   menu.privacyAndroidLink = kPrivacyLink;
   menu.moreGameAndroidLink = kMoreGamesLink;
   menu.rateUsAndroidLink = kRateUsLink;
@@ -91,10 +91,10 @@ void SettingsPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) 
   settings->settings = true;
   Label(world, panel, "SoundLabel", "Sound", {-200, 110}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
   // One of the two shows at a time: Off while the sound is on, On while it is off.
-  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 110}, {200, 56}, kGreenButton, "Sound: On", kCentre);
-  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 110}, {200, 56}, kRedButton, "Sound: Off", kCentre);
+  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 110}, {200, 56}, theme::kPrimary, "Sound: On", kCentre);
+  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 110}, {200, 56}, theme::kDanger, "Sound: Off", kCentre);
   Label(world, panel, "VolumeLabel", "Volume", {-200, 30}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
-  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 30}, {300, 22}, kBlueButton, true, kCentre);
+  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 30}, {300, 22}, theme::kSecondary, true, kCentre);
   volume->onValueChanged.AddBound([self = eng::Ref<Settings>(settings)](float value) {
     if (auto* s = self.Get()) s->VolumeStatus(value);
   });
@@ -107,7 +107,7 @@ void SettingsPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) 
   quality->lowButton = QualityButton(world, "Low", row, -150, "Low");
   quality->mediumButton = QualityButton(world, "Medium", row, 0, "Medium");
   quality->highButton = QualityButton(world, "High", row, 150, "High");
-  Bound(AddButton(world, "CloseSettingsButton", panel, {-20, -20}, {50, 50}, kRedButton, "X", kTopRight), menu,
+  Bound(AddButton(world, "CloseSettingsButton", panel, {-20, -20}, {50, 50}, theme::kDanger, "X", kTopRight), menu,
         &MainMenu::SettingFunc, false);
 }
 
@@ -134,8 +134,8 @@ void ProfileName(eng::World& world, eng::SceneObject* canvas) {
   input->placeholder = eng::Ref<eng::Graphic>(placeholder);
   input->characterLimit = SetProfileName::kMaxNameLength;
   names->nameInputField = input;
-  names->okButton = AddButton(world, "OkButton", panel, {0, 24}, {180, 56}, kGreenButton, "OK", kBottomCentre);
-  Bound(AddButton(world, "CloseProfileButton", panel, {-20, -20}, {50, 50}, kRedButton, "X", kTopRight), *names,
+  names->okButton = AddButton(world, "OkButton", panel, {0, 24}, {180, 56}, theme::kPrimary, "OK", kBottomCentre);
+  Bound(AddButton(world, "CloseProfileButton", panel, {-20, -20}, {50, 50}, theme::kDanger, "X", kTopRight), *names,
         &SetProfileName::HandlePanel, false, 2);
 }
 

@@ -25,7 +25,7 @@ void InternetPanel(eng::World& world, eng::SceneObject* canvas, Splash& splash) 
 
 void LoadingScreen(eng::World& world, eng::SceneObject* canvas, Splash& splash) {
   auto* screen = Cover(world, "LoadingScreen", canvas, {0, 0, 0, 0});
-  splash.loadingSlider = AddSlider(world, "LoadingSlider", screen, {0, 150}, {820, 26}, kGreenButton, false,
+  splash.loadingSlider = AddSlider(world, "LoadingSlider", screen, {0, 150}, {820, 26}, theme::kPrimary, false,
                                    kBottomCentre);
   splash.loadingProgressText =
       Label(world, screen, "LoadingProgressText", "0%", {0, 186}, {200, 40}, 30, eng::TextAlignment::MiddleCenter,

@@ -95,7 +95,7 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
   action->gameObject()->SetActive(false);
   ui.actionButton = action;
 
-  auto* bin = AddButton(world, "TrashBinButton", hud, {-290, 40}, {92, 92}, kRedButton, "Bin", kBottomRight);
+  auto* bin = AddButton(world, "TrashBinButton", hud, {-290, 40}, {92, 92}, theme::kDanger, "Bin", kBottomRight);
   bin->gameObject()->SetActive(false);
   ui.trashBinBTN = bin;
 
@@ -106,7 +106,7 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
   });
   ui.shopToggleBTN = shop;
 
-  auto* phone = AddButton(world, "PhoneAlert", hud, {272, -14}, {64, 64}, kGreenButton, "Call", kTopLeft);
+  auto* phone = AddButton(world, "PhoneAlert", hud, {272, -14}, {64, 64}, theme::kPrimary, "Call", kTopLeft);
   phone->gameObject()->GetComponent<eng::Image>()->sprite = art::Disc();
   phone->gameObject()->SetActive(false);
   ui.phoneAlert = phone;
@@ -122,7 +122,7 @@ void Inventory(eng::World& world, eng::SceneObject* hud, UiManager& ui) {
   AddImage(bar, kShade);
   for (int i = 0; i < 5; ++i) {
     ui.inventrysBTN.push_back(AddButton(world, "InventryButton" + std::to_string(i), bar, {8 + 98.0f * float(i), 7},
-                                        {92, 70}, kBlueButton, names[i]));
+                                        {92, 70}, theme::kSecondary, names[i]));
   }
   ui.inventryBar = bar;
 }
@@ -165,7 +165,7 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
     tick->interactable = false;  // the jobs tick their entries
     ui.minitaskToggleBTNs.push_back(tick);
   }
-  auto* back = AddButton(world, "BackButton", tasks, {0, 20}, {180, 56}, kBlueButton, "Back", kBottomCentre);
+  auto* back = AddButton(world, "BackButton", tasks, {0, 20}, {180, 56}, theme::kSecondary, "Back", kBottomCentre);
   back->onClick.AddBound([self] {
     if (UiManager* h = self.Get()) h->Show_MiniTaskStatus(false);
   });
@@ -182,13 +182,13 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
   auto* phone = Panel(world, "PhonePanel", hud, {560, 300}, "Incoming call");
   ui.Instruction = Label(world, phone, "InstructionText", "", {0, 10}, {500, 140}, 24,
                          eng::TextAlignment::MiddleCenter, kCentre);
-  ui.doneBTN = AddButton(world, "DoneButton", phone, {0, 20}, {180, 56}, kGreenButton, "Done", kBottomCentre);
+  ui.doneBTN = AddButton(world, "DoneButton", phone, {0, 20}, {180, 56}, theme::kPrimary, "Done", kBottomCentre);
   ui.phonePanel = phone;
 
   auto* sale = Panel(world, "SellingGarbagePanel", hud, {460, 260}, "Garbage");
   ui.middleText = Label(world, sale, "MiddleText", "", {0, 10}, {420, 110}, 24, eng::TextAlignment::MiddleCenter,
                         kCentre);
-  ui.sellBTN = AddButton(world, "SellButton", sale, {0, 20}, {180, 56}, kGreenButton, "Sell", kBottomCentre);
+  ui.sellBTN = AddButton(world, "SellButton", sale, {0, 20}, {180, 56}, theme::kPrimary, "Sell", kBottomCentre);
   ui.selllingGarbage = sale;
 
   auto* pause = Panel(world, "PausePanel", hud, {400, 380}, "Paused");
@@ -200,7 +200,7 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
                  {"HomeButton", "Home", &UiManager::HomeFunc},
                  {"ReplayButton", "Replay", &UiManager::ReplyFunc}};
   for (int i = 0; i < 3; ++i) {
-    AddButton(world, entries[i].name, pause, {0, 220 - 80.0f * float(i)}, {240, 60}, kBlueButton, entries[i].label,
+    AddButton(world, entries[i].name, pause, {0, 220 - 80.0f * float(i)}, {240, 60}, theme::kSecondary, entries[i].label,
               kBottomCentre)
         ->onClick.AddBound(OnHud(self, entries[i].call));
   }
@@ -213,7 +213,7 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
 /// The tap-to-fill game's panel: an instruction and a bar coloured by how full it is.
 void TapPanel(eng::World& world, eng::SceneObject* hud, TapSystem& tap, const eng::Ref<UiManager>& self) {
   auto* panel = UiObject(world, "TapPanel", hud, {0, 110}, {640, 150}, kBottomCentre);
-  AddImage(panel, kPanel);
+  AddImage(panel, theme::kPanel);
   tap.tapInstruction = Label(world, panel, "TapInstruction", "", {0, -10}, {600, 60}, 28,
                              eng::TextAlignment::MiddleCenter, kTopCentre);
   tap.tapSlider = AddSlider(world, "TapSlider", panel, {0, 24}, {560, 36}, eng::Colors::White, false, kBottomCentre);
