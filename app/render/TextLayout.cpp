@@ -26,7 +26,11 @@ Broken BreakLines(const std::string& text, const ImFont& font, float pixels, flo
     const char* end = base + stop;
     do {
       const char* cut = wrapWidth > 0 ? font.CalcWordWrapPositionA(scale, p, end, wrapWidth) : end;
-      if (cut == p && p < end) ++cut;  // a word wider than the box: at least one character a line
+      if (cut == p && p < end) {
+        // A word wider than the box: at least one whole character a line.
+        do ++cut;
+        while (cut < end && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80);
+      }
       // A cut that is neither at a blank nor after one split a word.
       if (cut < end && *cut != ' ' && cut > p && cut[-1] != ' ') out.wordsWhole = false;
       out.lines.push_back({size_t(p - base), size_t(cut - base), 0});
@@ -52,7 +56,8 @@ TextLayout TextLayout::Of(const eng::UiDrawItem& item, const ImFont& font) {
     layout.runEnds.push_back(layout.text.size());
   }
   layout.lineHeight = item.fontPixels;
-  const float wrap = item.rect.max.x - item.rect.min.x;
+  // An icon is one glyph: it never wraps, whatever its box.
+  const float wrap = item.face == eng::FontFace::Icon ? 0 : item.rect.max.x - item.rect.min.x;
   // While typing, the lines are those of the whole text, cut back to what is typed so far.
   const bool typing = !item.layoutText.empty();
   const std::string& whole = typing ? item.layoutText : layout.text;

@@ -106,14 +106,14 @@ Text* SetIcon(World& world, Button& button, const char* glyph) {
   const float iconSize = size.y * theme::kIconShare;
   Transform* label = o->transform()->Find("Label");
   if (!label) return Icon(world, o, "Icon", glyph, {0, 0}, iconSize, kCentre);
-  // Icon and label side by side, centred together.
-  const float gap = size.y * 0.15f;
+  // The icon at the left, the label centred in the room to its right.
+  const float pad = size.y * 0.3f, taken = pad + iconSize + size.y * 0.1f;
   auto* rect = label->gameObject()->GetComponent<UiRect>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
-  rect->sizeDelta = {-(iconSize + gap) * 2, 0};
-  rect->anchoredPosition = {(iconSize + gap) * 0.5f, 0};
-  return Icon(world, o, "Icon", glyph, {size.y * 0.3f, 0}, iconSize, kLeftMiddle);
+  rect->sizeDelta = {-taken - pad * 0.5f, 0};
+  rect->anchoredPosition = {(taken - pad * 0.5f) * 0.5f, 0};
+  return Icon(world, o, "Icon", glyph, {pad, 0}, iconSize, kLeftMiddle);
 }
 
 Button* IconButton(World& world, std::string name, SceneObject* parent, Vec2 pos, float size, Color color,

@@ -12,7 +12,7 @@ class World;
 // Pieces the front-end screens share.
 namespace scenes::frontend {
 
-inline constexpr eng::Color kBackdrop{0.09f, 0.16f, 0.22f, 1};
+inline constexpr eng::Color kBackdrop{0.086f, 0.106f, 0.149f, 1};
 
 /// A root canvas covered by a backdrop, with the game's title near its top.
 eng::SceneObject* TitleScreen(eng::World& world, std::string name);
