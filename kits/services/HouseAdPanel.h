@@ -21,7 +21,7 @@ namespace kit {
 class HouseAdPanel final : public eng::Component {
  public:
   /// The card's size in canvas units (1280 x 720 reference).
-  static constexpr eng::Vec2 kCardSize{720, 400};
+  static constexpr eng::Vec2 kCardSize{720, 440};
 
   /// Builds the panel in an overlay kept across loads; onClose runs when the close button is
   /// pressed, onWatched when a rewarded countdown reaches 0, onAction when the call to action is.
