@@ -12,15 +12,15 @@ struct NamedColor {
   uint32_t rgba;
 };
 
-// The usual web colour names; green, red, blue and yellow are the light variants of the
-// interface's accents, so that a coloured word keeps its contrast on a dark panel.
+// The usual web colour names; green is the light variant of the
+// interface's accent, so that a green word keeps its contrast on a dark panel.
 constexpr NamedColor kNamedColors[] = {
-    {"aqua", 0x00ffffff},   {"black", 0x000000ff},  {"blue", 0x8fb0ffff},     {"brown", 0xa52a2aff},
+    {"aqua", 0x00ffffff},   {"black", 0x000000ff},  {"blue", 0x0000ffff},     {"brown", 0xa52a2aff},
     {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x6fe39bff},
     {"grey", 0x808080ff},   {"gray", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
     {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff},    {"olive", 0x808000ff},
-    {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff8a80ff},      {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},   {"white", 0xffffffff},  {"yellow", 0xffd86bff},
+    {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff},      {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},   {"white", 0xffffffff},  {"yellow", 0xffff00ff},
 };
 
 Color FromRgba(uint32_t v) {

@@ -26,8 +26,8 @@ struct TextRun {
 
 /// A text label. With rich text on, <color=#rrggbb>, <color=#rrggbbaa> and
 /// <color=name> ... </color> colour parts of it (tags nest); other tags are shown
-/// as written. The names are the usual web colours, but green, red, blue and
-/// yellow are their light variants, which read on the interface's dark panels.
+/// as written. The names are the usual web colours, but green is a light green,
+/// which reads on the interface's dark panels.
 /// Lines break at "\n"; the renderer wraps at the rectangle's width.
 class Text final : public Graphic {
  public:

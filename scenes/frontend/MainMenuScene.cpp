@@ -75,7 +75,8 @@ void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 
 /// A quality button: child 0 its selection marker, child 1 its label.
 eng::Button* QualityButton(eng::World& world, std::string name, eng::SceneObject* parent, float x, std::string label) {
-  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::kNeutral, "", kCentre);
+  // A mid grey: the label is white, and black while its level is chosen; both read on it.
+  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::Hex(0x6E7484), "", kCentre);
   auto* marker = UiObject(world, name + "Marker", button->gameObject(), {0, 4}, {110, 6}, kBottomCentre);
   AddImage(marker, theme::kGold)->raycastTarget = false;
   marker->SetActive(false);

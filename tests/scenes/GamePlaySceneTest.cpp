@@ -105,7 +105,7 @@ TEST_F(GamePlaySceneTest, LoadsWithEveryNamedObjectThePartsNeed) {
       "Environment/Town/TownJobs/ElectricityBox/ToolCase", "Environment/Town/TownJobs/GasPipeline",
       "Environment/Town/TownJobs/GasPipeline/PipeSlot0", "Environment/Town/TownJobs/LoosePipe2",
       "Environment/Town/TownJobs/GarbageSpawner", "Environment/Town/TownJobs/GarbagePoints/GarbagePoint0",
-      "Environment/Town/TownJobs/TrashBin", "HUD/OffscreenIndicator",
+      "Environment/Town/TownJobs/TrashBin", "HUD/Markers/OffscreenIndicator",
       "Environment/PlayerSpawnPoint", "Environment/Customers",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint0", "Environment/CustomerSpawnPoints/CustomerSpawnPoint1",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint2",

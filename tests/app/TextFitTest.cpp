@@ -1,0 +1,120 @@
+// Every text of the menu, the HUD, its dialogs and the store, laid out with the game's own fonts
+// at the window sizes the game supports: it fits its box without splitting a word, and reads at
+// 4.5:1 or better against the panel behind it.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/render/FontSet.h"
+#include "app/render/TextLayout.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Scripts/Managers/Data.h"
+#include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/UiManager.h"
+#include "kits/services/LocalConsentService.h"
+#include "kits/services/Services.h"
+#include "scenes/SceneRegistry.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using Vesk::Data;
+
+float Luminance(eng::Color c) {
+  auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(eng::Color a, eng::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+class TextFitTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    context = ImGui::CreateContext();
+    ASSERT_TRUE(fonts.Build(*ImGui::GetIO().Fonts));
+    scenes::RegisterScenes(*world);
+    Data::SaveData("TutorailOnce", 5);
+    eng::AtomicFile::Write(dataDir.path() / kit::LocalConsentService::kFileName, R"({"answer": "accepted"})");
+  }
+  void TearDown() override {
+    eng::UiScreen::SetSize({1280, 720});
+    kit::Services::Reset();
+    ImGui::DestroyContext(context);
+    GameTest::TearDown();
+  }
+  /// Every text drawn now fits and reads, at each window size.
+  void ExpectTextsFit(const std::string& what) {
+    for (eng::Vec2 screen : {eng::Vec2{800, 600}, eng::Vec2{1280, 720}, eng::Vec2{1920, 1080}}) {
+      eng::UiScreen::SetSize(screen);
+      const auto items = world->GetSystem<eng::UiSystem>()->BuildDrawList();
+      for (size_t i = 0; i < items.size(); ++i) {
+        const eng::UiDrawItem& item = items[i];
+        if (item.kind != eng::UiDrawKind::Text || item.face == eng::FontFace::Icon) continue;
+        SCOPED_TRACE(what + " at " + std::to_string(int(screen.x)) + ": " + item.object->name);
+        ImFont* font = fonts.For(item.face, item.fontPixels);
+        const app::TextLayout layout = app::TextLayout::Of(item, *font);
+        const eng::Vec2 box = item.rect.size();
+        EXPECT_TRUE(layout.wordsWhole) << layout.text;
+        for (const auto& line : layout.lines) EXPECT_LE(line.width, box.x + 1) << layout.text;
+        EXPECT_LE(item.fontPixels * float(layout.lines.size()), box.y * 1.05f + 1) << layout.text;
+        // The panel behind: the last opaque enough image drawn before the text under its centre.
+        for (size_t j = i; j-- > 0;) {
+          const eng::UiDrawItem& back = items[j];
+          if (back.kind != eng::UiDrawKind::Image || back.texture || back.color.a < 0.8f) continue;
+          if (!back.rect.Contains(item.rect.center())) continue;
+          for (const auto& run : item.runs) {
+            EXPECT_GE(Contrast(run.color, back.color), 4.5f) << run.text << " on " << back.object->name;
+          }
+          break;
+        }
+      }
+    }
+  }
+  ImGuiContext* context = nullptr;
+  app::FontSet fonts;
+};
+
+TEST_F(TextFitTest, MenuHudDialogsAndStoreTextsFitTheirBoxesAndReadOnTheirPanels) {
+  ASSERT_TRUE(world->LoadScene(Data::SceneMainMenu));
+  world->RunFrames(2);
+  auto* widgets = world->GetSystem<eng::UiSystem>();
+  ExpectTextsFit("menu with the name panel");
+  widgets->PressWidget("CloseProfileButton");
+  widgets->PressWidget("SettingsButton");
+  ExpectTextsFit("settings");
+
+  ASSERT_TRUE(world->LoadScene(Data::SceneGamePlay));
+  world->RunFrames(3);
+  Vesk::UiManager& hud = *Vesk::GameManager::instance->UI.Get();
+  hud.hairTypeBar->SetActive(true);
+  for (auto& b : hud.hairTypeBTN) b->gameObject()->SetActive(true);
+  hud.inventryBar->SetActive(true);
+  hud.InstantDialogue("You have successfully purchased Three-Seat Couch !");
+  world->RunSeconds(0.5f);  // half typed: laid out as the whole message
+  ExpectTextsFit("HUD");
+  const struct {
+    const char* what;
+    eng::SceneObject* panel;
+  } dialogs[] = {{"task panel", hud.miniGamesPanel.Get()}, {"pause", hud.pausePanel.Get()},
+                 {"video offer", hud.watchVideoPanel.Get()}, {"phone", hud.phonePanel.Get()},
+                 {"sale", hud.selllingGarbage.Get()}};
+  hud.middleText->text = "You can sell this garbage \n for <color=green>30</color> coins";
+  hud.Instruction->text = "The fire hydrant by the bakery is leaking. Take the wrench and fix it before the street floods!";
+  for (const auto& d : dialogs) {
+    d.panel->SetActive(true);
+    ExpectTextsFit(d.what);
+    d.panel->SetActive(false);
+  }
+}
+
+}  // namespace
