@@ -76,7 +76,7 @@ void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 /// A quality button: child 0 its selection marker, child 1 its label.
 eng::Button* QualityButton(eng::World& world, std::string name, eng::SceneObject* parent, float x, std::string label) {
   // A mid grey: the label is white, and black while its level is chosen; both read on it.
-  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::Hex(0x6E7484), "", kCentre);
+  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::Hex(0x6F7585), "", kCentre);
   auto* marker = UiObject(world, name + "Marker", button->gameObject(), {0, 4}, {110, 6}, kBottomCentre);
   AddImage(marker, theme::kGold)->raycastTarget = false;
   marker->SetActive(false);
