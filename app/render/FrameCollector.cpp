@@ -150,6 +150,9 @@ Surface FrameCollector::SurfaceOf(const eng::Material* m) {
     }
   }
   s.blend = m->transparent ? BlendMode::Alpha : BlendMode::Opaque;
+  s.smoothness = eng::Clamp01(m->smoothness);
+  s.metallic = eng::Clamp01(m->metallic);
+  s.decalLayer = std::clamp(m->decalLayer, 0, kMaxDecalLayer);
   if (m->emissive()) s.emission = m->emissionColor;
   return s;
 }

@@ -16,6 +16,9 @@ namespace app {
 
 enum class BlendMode { Opaque, Alpha };
 
+/// Decal layers above this one draw as this one.
+inline constexpr int kMaxDecalLayer = 8;
+
 /// A material as the renderer needs it.
 struct Surface {
   eng::Color color = eng::Colors::White;
@@ -24,6 +27,9 @@ struct Surface {
   eng::Color emission = eng::Colors::Black;
   BlendMode blend = BlendMode::Opaque;
   bool lit = true;
+  float smoothness = 0;  ///< see eng::Material
+  float metallic = 0;
+  int decalLayer = 0;  ///< drawn this many depth steps in front of what it lies on
 };
 
 /// One sub-mesh of a mesh renderer (or of a skinned mesh's posed copy).

@@ -96,6 +96,18 @@ void SceneRenderer::SetBlend(BlendMode mode) {
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void SceneRenderer::SetDecalLayer(int layer) {
+  if (layer == currentDecal) return;
+  currentDecal = layer;
+  if (layer == 0) {
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    return;
+  }
+  // The slope term keeps paint on a road seen at a grazing angle in front; the constant term the rest.
+  gl::Enable(GL_POLYGON_OFFSET_FILL);
+  gl::PolygonOffset(-1.0f * float(layer), -4.0f * float(layer));
+}
+
 eng::Mat4 SceneRenderer::FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const {
   const float distance = std::min(quality.shadowDistance, view.farClip);
   const float radius = distance * 0.6f;
@@ -150,7 +162,9 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   gl::FrontFace(GL_CW);
   gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_POLYGON_OFFSET_FILL);
   currentBlend = BlendMode::Opaque;
+  currentDecal = 0;
 
   // Posed copies go up once, before the passes that draw them.
   for (const MeshItem& item : frame.meshes) {
@@ -213,6 +227,9 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   }
   // Fewer program, texture and buffer changes: group opaque draws by variant, texture, then mesh.
   std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+    if (a.mesh->surface.decalLayer != b.mesh->surface.decalLayer) {
+      return a.mesh->surface.decalLayer < b.mesh->surface.decalLayer;
+    }
     if (a.key.Index() != b.key.Index()) return a.key.Index() < b.key.Index();
     if (a.mesh->surface.texture != b.mesh->surface.texture) return a.mesh->surface.texture < b.mesh->surface.texture;
     return a.mesh->mesh < b.mesh->mesh;
@@ -240,6 +257,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   ForgetBindings();
   materialValid = false;
   for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh), o.key);
+  SetDecalLayer(0);
   DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
@@ -253,6 +271,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
       DrawGeometry(*t.geometry);
     }
   }
+  SetDecalLayer(0);
   gl::BindSampler(0, 0);
 }
 
@@ -287,6 +306,7 @@ bool SceneRenderer::UseLit(const LitShaders::Key& key) {
 void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu, const LitShaders::Key& key) {
   if (!UseLit(key)) return;
   SetBlend(item.surface.blend);
+  SetDecalLayer(item.surface.decalLayer);
   const Surface& s = item.surface;
   Shader& program = *currentLit;
   program.Set("uModel", item.model);
@@ -355,6 +375,7 @@ void SceneRenderer::DrawGeometry(const GeometryItem& item) {
   if (item.vertices.empty()) return;
   ForgetBindings();
   SetBlend(item.blend);
+  SetDecalLayer(0);
   gl::BindSampler(0, clampSampler);
   gl::BindTexture(GL_TEXTURE_2D, cache.Texture(item.texture));
   stream.Fill(item.vertices.data(), item.vertices.size() * sizeof(ColorVertex), nullptr, 0, GL_STREAM_DRAW);

@@ -79,6 +79,8 @@ class SceneRenderer {
   static Sphere WorldBounds(const MeshItem& item, const GpuMesh& gpu);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
   void SetBlend(BlendMode mode);
+  /// Pulls the next draws towards the camera by this many decal layers (0: none).
+  void SetDecalLayer(int layer);
   /// The next draw binds its mesh and texture again (another program or buffer was used).
   void ForgetBindings();
 
@@ -95,6 +97,7 @@ class SceneRenderer {
   std::vector<Transparent> transparent;
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
+  int currentDecal = 0;
   int shadowTaps = 0;
   /// Per-view uniforms, given to each lit variant the first time it draws in a view.
   struct ViewUniforms {

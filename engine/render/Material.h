@@ -33,6 +33,15 @@ class Material {
   Color emissionColor = Colors::Black;
   /// Alpha-blended and drawn after the opaque objects.
   bool transparent = false;
+  /// 0 (default) matte: no highlight, no reflection. Towards 1 the sun's highlight gets smaller and
+  /// stronger and the surface mirrors more of the sky (satin leather 0.45, car paint 0.8, chrome 0.9, mirror 1).
+  float smoothness = 0;
+  /// 0 (default) a non-metal: its reflection is white, faint head-on and strong at grazing angles.
+  /// 1 a metal or mirror: it reflects in its own colour and has no diffuse colour (chrome, mirror).
+  float metallic = 0;
+  /// 0 (default) a surface of its own. N > 0: lies flat on a surface of layer N - 1 (lane paint,
+  /// a sign, a poster) and is drawn in front of it at the same depth, so the two never fight.
+  int decalLayer = 0;
 
   const std::string& shader() const { return shaderName; }
   void SetShader(std::string name);

@@ -11,8 +11,8 @@
 #include "kits/touch/Touchpad.h"
 #include "engine/input/Input.h"
 #include "scenes/SceneKit.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GeneratedArt.h"
 
 namespace scenes {
 

@@ -14,10 +14,11 @@
 #include "game/Scripts/Managers/UiManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WidgetKit.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/InterfaceArt.h"
-#include "scenes/gameplay/GeneratedArt.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/HudMarks.h"
 
 namespace scenes::gameplay {

@@ -23,10 +23,11 @@
 #include "kits/indicator/OffscreenIndicator.h"
 #include "kits/indicator/OffscreenMarker.h"
 #include "scenes/SceneKit.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/InterfaceArt.h"
-#include "scenes/gameplay/GeneratedArt.h"
+#include "scenes/art/Sprites.h"
 
 namespace scenes::gameplay {
 

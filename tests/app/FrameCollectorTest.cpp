@@ -64,6 +64,9 @@ TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
   mesh->SetSubMeshCount(3);
   auto red = std::make_shared<eng::Material>();
   red->color = eng::Colors::Red;
+  red->smoothness = 0.5f;
+  red->metallic = 3;  // out of range: clamped
+  red->decalLayer = 2;
   auto glow = std::make_shared<eng::Material>(std::string(eng::Shaders::UnlitColor));
   glow->emissionColor = eng::Colors::Green;
   glow->EnableKeyword("_EMISSION");
@@ -75,6 +78,9 @@ TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
   ASSERT_EQ(frame.meshes.size(), 4u);
   EXPECT_EQ(frame.meshes[0].surface.color, eng::Colors::Red);
   EXPECT_TRUE(frame.meshes[0].surface.lit);
+  EXPECT_EQ(frame.meshes[0].surface.smoothness, 0.5f);
+  EXPECT_EQ(frame.meshes[0].surface.metallic, 1.0f);
+  EXPECT_EQ(frame.meshes[0].surface.decalLayer, 2);
   for (int s : {1, 2}) {
     const app::Surface& surface = frame.meshes[size_t(s)].surface;
     EXPECT_EQ(frame.meshes[size_t(s)].subMesh, s);
