@@ -15,8 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/GameManager.h"
+#include "game/Scripts/Managers/TypeText.h"
 #include "game/Scripts/Managers/UiManager.h"
 #include "kits/services/LocalConsentService.h"
 #include "kits/services/Services.h"
@@ -115,6 +117,40 @@ TEST_F(TextFitTest, MenuHudDialogsAndStoreTextsFitTheirBoxesAndReadOnTheirPanels
     ExpectTextsFit(d.what);
     d.panel->SetActive(false);
   }
+}
+
+TEST_F(TextFitTest, ATypedMessageKeepsTheLinesOfTheWholeMessageAtEveryStep) {
+  eng::UiScreen::SetSize({1280, 720});
+  auto* canvas = eng::ui::CanvasRoot(*world, "Canvas", 0);
+  const std::string message = "Answer the phone: the <color=green>fire hydrant</color> by the bakery is leaking again";
+  eng::Text* text = eng::ui::Label(*world, canvas, "Message", "", {0, 0}, {240, 140}, 22,
+                                   eng::TextAlignment::UpperLeft, eng::ui::kCentre);
+  auto layoutNow = [&] {
+    for (const auto& item : world->GetSystem<eng::UiSystem>()->BuildDrawList()) {
+      if (item.object.Get() == text->gameObject()) return app::TextLayout::Of(item, *fonts.For(item.face, item.fontPixels));
+    }
+    return app::TextLayout{};
+  };
+  text->text = message;
+  const app::TextLayout whole = layoutNow();
+  ASSERT_GE(whole.lines.size(), 3u);
+
+  text->text.clear();
+  Vesk::TypeText(*text, message, 1);
+  for (int step = 0; step < 12; ++step) {
+    world->RunSeconds(0.1f);
+    const app::TextLayout typed = layoutNow();
+    SCOPED_TRACE(typed.text);
+    ASSERT_LE(typed.lines.size(), whole.lines.size());
+    // Each line starts where the whole message's does; only the last typed one may end early.
+    for (size_t i = 0; i < typed.lines.size(); ++i) {
+      if (typed.lines[i].begin == typed.lines[i].end) continue;
+      EXPECT_EQ(typed.lines[i].begin, whole.lines[i].begin) << "line " << i;
+      EXPECT_FLOAT_EQ(typed.lines[i].width, whole.lines[i].width) << "line " << i << " slides as it grows";
+    }
+  }
+  EXPECT_EQ(text->text, message);
+  EXPECT_TRUE(text->layoutText.empty()) << "a typed text lays out on its own again";
 }
 
 }  // namespace
