@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/ui/Theme.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes::art {
 
 namespace {
 
-constexpr int kSize = 96;
+constexpr int kSize = 128;
 
 /// A square texture whose pixels the function gives from their centre in -1..1 (y up).
 eng::SpritePtr Draw(const std::string& name, const std::function<eng::Color(float x, float y)>& pixel) {
@@ -41,8 +41,8 @@ float Segment(float px, float py, float ax, float ay, float bx, float by) {
 }  // namespace
 
 eng::SpritePtr Coin() {
-  using eng::ui::theme::Hex;
-  const eng::Color gold = Hex(0xF2B632), rim = Hex(0xC98A1B), light = Hex(0xFFE08A), mark = Hex(0xB8791A);
+  const eng::Color gold = palette::kCoinGold, rim = Shade(gold, 0.83f), light = Mix(gold, eng::Colors::White, 0.45f),
+                   mark = Shade(gold, 0.76f);
   return Draw("Coin", [=](float x, float y) {
     const float r = std::hypot(x, y);
     const float outer = Cover(r - 0.96f);
@@ -79,16 +79,100 @@ eng::SpritePtr Arrow() {
   });
 }
 
-eng::SpritePtr Comb() {
-  return Draw("Comb", [](float x, float y) {
-    const float spine = std::max(std::abs(x) - 0.85f, std::abs(y - 0.3f) - 0.16f);
-    float teeth = 1;
-    for (int i = 0; i < 9; ++i) {
-      const float tx = -0.76f + 0.19f * float(i);
-      teeth = std::min(teeth, Segment(x, y, tx, 0.2f, tx, -0.45f) - 0.05f);
+namespace {
+
+/// A point turned by angle radians (counter-clockwise) about the centre.
+struct Turned {
+  float x, y;
+  Turned(float px, float py, float angle)
+      : x(px * std::cos(angle) + py * std::sin(angle)), y(-px * std::sin(angle) + py * std::cos(angle)) {}
+};
+
+float Box(float x, float y, float cx, float cy, float hx, float hy) {
+  const float dx = std::abs(x - cx) - hx, dy = std::abs(y - cy) - hy;
+  return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
+}
+float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Ring(float x, float y, float cx, float cy, float r, float half) { return std::abs(Circle(x, y, cx, cy, r)) - half; }
+/// A blade from its root (wide) to its tip (narrow).
+float Blade(float x, float y, float ax, float ay, float bx, float by, float root, float tip) {
+  const float vx = bx - ax, vy = by - ay;
+  const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+  return std::hypot(x - ax - vx * t, y - ay - vy * t) - (root + (tip - root) * t);
+}
+
+/// Signed distance of the pictogram's shape at (x, y) in -1..1 (negative inside).
+float Shape(Pictogram which, float x, float y) {
+  constexpr float kDiagonal = 0.785398f;  // tools lie at 45 degrees, head to the top right
+  switch (which) {
+    case Pictogram::Comb: {
+      float d = std::max(std::abs(x) - 0.85f, std::abs(y - 0.3f) - 0.16f);
+      for (int i = 0; i < 9; ++i) {
+        const float tx = -0.76f + 0.19f * float(i);
+        d = std::min(d, Segment(x, y, tx, 0.2f, tx, -0.45f) - 0.05f);
+      }
+      return d;
     }
-    const float a = Cover(std::min(spine, teeth));
-    return eng::Color(1, 1, 1, a);
+    case Pictogram::Scissors: {
+      const Turned p(x, y, -kDiagonal);
+      float d = std::min(Blade(p.x, p.y, 0, 0.02f, -0.15f, 0.94f, 0.13f, 0.03f),
+                         Blade(p.x, p.y, 0, 0.02f, 0.15f, 0.94f, 0.13f, 0.03f));
+      for (float side : {-1.0f, 1.0f}) {
+        d = std::min(d, Segment(p.x, p.y, 0, 0.02f, side * 0.2f, -0.36f) - 0.065f);
+        d = std::min(d, Ring(p.x, p.y, side * 0.27f, -0.58f, 0.19f, 0.065f));
+      }
+      return std::max(d, -Circle(p.x, p.y, 0, 0.06f, 0.045f));  // the pivot's hole
+    }
+    case Pictogram::Hammer: {
+      const Turned p(x, y, -kDiagonal);
+      const float handle = Segment(p.x, p.y, 0, -0.9f, 0, 0.4f) - 0.09f;
+      const float head = Box(p.x, p.y, 0.05f, 0.56f, 0.42f, 0.14f) - 0.03f;
+      const float face = Box(p.x, p.y, 0.42f, 0.56f, 0.1f, 0.2f) - 0.02f;
+      // The claw: the head's other end, split and bent down.
+      const float claw = std::max(Blade(p.x, p.y, -0.3f, 0.56f, -0.62f, 0.36f, 0.13f, 0.04f),
+                                  -Blade(p.x, p.y, -0.36f, 0.5f, -0.66f, 0.34f, 0.035f, 0.01f));
+      return std::min({handle, head, face, claw});
+    }
+    case Pictogram::Wrench: {
+      const Turned p(x, y, -kDiagonal);
+      const float handle = Segment(p.x, p.y, 0, -0.8f, 0, 0.4f) - 0.11f;
+      // An open jaw at the top, a ring at the bottom.
+      const float jaw = std::max({Circle(p.x, p.y, 0, 0.66f, 0.34f), -Box(p.x, p.y, 0, 0.98f, 0.13f, 0.32f),
+                                  -Circle(p.x, p.y, 0, 0.66f, 0.13f)});
+      const float ring = std::max(Circle(p.x, p.y, 0, -0.86f, 0.24f), -Circle(p.x, p.y, 0, -0.86f, 0.11f));
+      return std::min({handle, jaw, ring});
+    }
+    case Pictogram::ShopExtension: {
+      // A shop front under a scalloped awning, and a plus badge at the top right.
+      float awning = Box(x, y, -0.14f, 0.2f, 0.64f, 0.13f);
+      for (int i = 0; i < 6; ++i) awning = std::min(awning, Circle(x, y, -0.673f + 0.213f * float(i), 0.07f, 0.107f));
+      const float body = Box(x, y, -0.14f, -0.42f, 0.56f, 0.36f);
+      const float door = Box(x, y, -0.42f, -0.5f, 0.14f, 0.28f);
+      const float window = Box(x, y, 0.08f, -0.36f, 0.2f, 0.15f);
+      const float front = std::min(awning, std::max(body, -std::min(door, window)));
+      const float badge = Circle(x, y, 0.56f, 0.56f, 0.3f);
+      const float plus = std::min(Box(x, y, 0.56f, 0.56f, 0.17f, 0.05f), Box(x, y, 0.56f, 0.56f, 0.05f, 0.17f));
+      return std::min(std::max(front, -(badge - 0.08f)), std::max(badge, -plus));
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+eng::SpritePtr PictogramSprite(Pictogram which) {
+  return Draw("Pictogram", [which](float x, float y) { return eng::Color(1, 1, 1, Cover(Shape(which, x, y))); });
+}
+
+eng::SpritePtr PictogramCard(Pictogram which, eng::Color tint) {
+  return Draw("PictogramCard", [which, tint](float x, float y) {
+    // The card lighter at the top; the pictogram at 70 % with a soft shadow below and right.
+    eng::Color c = Mix(tint, Shade(tint, 1.25f), std::clamp(0.5f + 0.5f * y, 0.0f, 1.0f));
+    constexpr float kScale = 1 / 0.7f;
+    const float shadow = std::clamp(0.5f - (Shape(which, (x - 0.05f) * kScale, (y + 0.07f) * kScale) / kScale) * 12,
+                                    0.0f, 1.0f);
+    c = Mix(c, Shade(tint, 0.55f), shadow * 0.6f);
+    return Mix(c, eng::Colors::White, Cover(Shape(which, x * kScale, y * kScale) / kScale));
   });
 }
 

@@ -19,18 +19,18 @@ CoinBarParts AddCoinBar(eng::World& world, eng::SceneObject* parent) {
   return parts;
 }
 
-VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, bool opaque) {
+VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, const VideoOffer& offer) {
   VideoOfferParts parts;
-  parts.panel = Panel(world, "WatchVideoPanel", parent, {480, 280}, "Free coins");
-  if (!opaque) parts.panel->GetComponent<eng::Image>()->color = theme::kPanel;
+  parts.panel = Panel(world, offer.panel, parent, {480, 280}, offer.title);
+  if (!offer.opaque) parts.panel->GetComponent<eng::Image>()->color = theme::kPanel;
   auto* coin = UiObject(world, "OfferCoin", parts.panel, {-150, 10}, {64, 64}, kCentre);
   AddImage(coin, eng::Colors::White)->sprite = art::Coin();
   Label(world, parts.panel, "Offer", "Watch a short video\nfor 500 coins", {40, 10}, {300, 70}, theme::kHeadingSize,
         eng::TextAlignment::MiddleLeft, kCentre, eng::FontFace::Medium);
-  parts.watch = AddButton(world, "WatchVideoButton", parts.panel, {-105, 24}, {190, 56}, theme::kPrimary, "Watch",
+  parts.watch = AddButton(world, offer.watch, parts.panel, {-105, 24}, {190, 56}, theme::kPrimary, "Watch",
                           kBottomCentre);
   SetIcon(world, *parts.watch, icons::kVideo);
-  parts.close = AddButton(world, "CloseButton", parts.panel, {105, 24}, {190, 56}, theme::kNeutral, "No thanks",
+  parts.close = AddButton(world, offer.close, parts.panel, {105, 24}, {190, 56}, theme::kNeutral, offer.closeLabel,
                           kBottomCentre);
   return parts;
 }

@@ -47,13 +47,22 @@ struct CoinBarParts {
 };
 CoinBarParts AddCoinBar(eng::World& world, eng::SceneObject* parent);
 
-/// The hidden "WatchVideoPanel" offering a video for coins, with its "WatchVideoButton" and
-/// "CloseButton"; opaque covers what lies below it.
+/// What a video offer says and what its widgets are called.
+struct VideoOffer {
+  const char* panel = "WatchVideoPanel";
+  const char* watch = "WatchVideoButton";
+  const char* close = "CloseButton";
+  const char* title = "Free coins";
+  const char* closeLabel = "No thanks";
+  /// Covers what lies below it; else it lets a little of it through.
+  bool opaque = true;
+};
+/// A hidden modal panel offering a short video for 500 coins, with its watch and close buttons.
 struct VideoOfferParts {
   eng::SceneObject* panel = nullptr;
   eng::Button* watch = nullptr;
   eng::Button* close = nullptr;
 };
-VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, bool opaque);
+VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, const VideoOffer& offer = {});
 
 }  // namespace scenes

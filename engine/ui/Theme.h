@@ -78,5 +78,6 @@ inline constexpr const char* kWifiOff = "\uF5AA";
 inline constexpr const char* kLock = "\uF33E";
 inline constexpr const char* kTimer = "\uF51B";
 inline constexpr const char* kVolume = "\uF57E";
+inline constexpr const char* kCart = "\uF110";
 
 }  // namespace eng::ui::icons

@@ -111,6 +111,7 @@ Text* SetIcon(World& world, Button& button, const char* glyph) {
   auto* rect = label->gameObject()->GetComponent<UiRect>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
+  rect->pivot = {0.5f, 0.5f};  // the position below moves the label's middle
   rect->sizeDelta = {-taken - pad * 0.5f, 0};
   rect->anchoredPosition = {(taken - pad * 0.5f) * 0.5f, 0};
   return Icon(world, o, "Icon", glyph, {pad, 0}, iconSize, kLeftMiddle);

@@ -42,7 +42,7 @@ void CoinBar(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
   menu.coinBar = bar.bar;
   menu.coinTxt = bar.text;
   // The plus opens the offer; the offer's watch button is the menu's add-coins button.
-  const VideoOfferParts offer = AddVideoOffer(world, canvas, true);
+  const VideoOfferParts offer = AddVideoOffer(world, canvas);
   const eng::Ref<eng::SceneObject> panel(offer.panel);
   bar.plus->onClick.AddBound([panel] {
     if (auto* p = panel.Get()) p->SetActive(true);

@@ -132,7 +132,7 @@ void Inventory(eng::World& world, eng::SceneObject* hud, UiManager& ui) {
       Icon(world, button->gameObject(), "Icon", slots[i].glyph, {0, -6}, icon, kTopCentre);
     } else {
       auto* comb = UiObject(world, "Icon", button->gameObject(), {0, -6}, {icon, icon}, kTopCentre);
-      AddImage(comb, theme::kText)->sprite = art::Comb();
+      AddImage(comb, theme::kText)->sprite = art::PictogramSprite(art::Pictogram::Comb);
       comb->GetComponent<eng::Image>()->raycastTarget = false;
     }
     Label(world, button->gameObject(), "Label", slots[i].name, {0, 4}, {84, 20}, theme::kCaptionSize,
@@ -188,7 +188,7 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
   ui.backMiniPanelBTN = back;
   ui.miniGamesPanel = tasks;
 
-  const VideoOfferParts video = AddVideoOffer(world, hud, false);
+  const VideoOfferParts video = AddVideoOffer(world, hud, {.opaque = false});
   ui.addCoin = video.watch;
   video.close->onClick.AddBound([self] {
     if (UiManager* h = self.Get()) h->UpgradeCoins(false);

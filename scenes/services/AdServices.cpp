@@ -15,6 +15,8 @@
 #include "game/Scripts/Ads/MRECViewer.h"
 #include "game/Scripts/Ads/RewardedNotify.h"
 #include "kits/services/HouseAdCreative.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/art/Palette.h"
 #include "kits/services/ServiceSettings.h"
 #include "scenes/WidgetKit.h"
 #include "scenes/SceneKit.h"
@@ -82,19 +84,19 @@ eng::SceneObject* CounterOverlay(eng::World& world, eng::SceneObject* manager) {
 
 }  // namespace
 
-/// The house ads sell the shop's own products.
+/// The house ads sell the shop's own products, each shown as itself where it has a picture.
 void SetHouseAdCreatives() {
   namespace icons = eng::ui::icons;
-  using eng::ui::theme::Hex;
+  namespace palette = art::palette;
   kit::HouseAdCreatives::Set({
       {"A fresh fade, today", "Walk in, sit down, walk out sharp. Fade Street Barbers cut every style.", "Book a cut",
-       {}, icons::kScissors, Hex(0x2D5DA8)},
+       art::PictogramSprite(art::Pictogram::Scissors), icons::kScissors, palette::kBarberBlue},
       {"New chairs in store", "Leather barber chairs and soft couches: seat more customers, earn more coins.",
-       "See the chairs", {}, icons::kSofa, Hex(0xA3312B)},
-      {"Pro tools for pros", "Comb, scissors, hammer and wrench: every job in town, done right.", "Get the tools", {},
-       icons::kHammer, Hex(0x7A4E2D)},
+       "See the chairs", {}, icons::kSofa, palette::kLeatherRed},
+      {"Pro tools for pros", "Comb, scissors, hammer and wrench: every job in town, done right.", "Get the tools",
+       art::PictogramSprite(art::Pictogram::Hammer), icons::kHammer, palette::kWalnut},
       {"Give your shop a look", "Stripes, checks, dots or diamonds: four wallpapers for your walls.", "Pick a wallpaper",
-       {}, icons::kPaint, Hex(0x6FA3A0)},
+       {}, icons::kPaint, palette::kTealPlaster},
   });
 }
 

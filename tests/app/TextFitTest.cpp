@@ -20,6 +20,8 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/TypeText.h"
 #include "game/Scripts/Managers/UiManager.h"
+#include "game/StoreSystem/ComputerSystem.h"
+#include "game/StoreSystem/E_Commerce.h"
 #include "kits/services/LocalConsentService.h"
 #include "kits/services/Services.h"
 #include "scenes/SceneRegistry.h"
@@ -116,6 +118,20 @@ TEST_F(TextFitTest, MenuHudDialogsAndStoreTextsFitTheirBoxesAndReadOnTheirPanels
     d.panel->SetActive(true);
     ExpectTextsFit(d.what);
     d.panel->SetActive(false);
+  }
+
+  // The store, each tab with its rows, and its dialogs.
+  E_Commerce& store = *world->FindObject("ComputerStore")->GetComponent<E_Commerce>();
+  store.computerSystem->computerCnvs->SetActive(true);
+  for (int k = 0; k < 4; ++k) {
+    store.SelectItemType(ItemTypes(k));
+    world->RunFrames(1);
+    ExpectTextsFit(std::string("store, ") + ItemTypesName(ItemTypes(k)));
+  }
+  for (eng::SceneObject* panel : {store.insufficientPanel.Get(), store.computerSystem->RewardedAdPanel.Get()}) {
+    panel->SetActive(true);
+    ExpectTextsFit(panel->name);
+    panel->SetActive(false);
   }
 }
 

@@ -2,6 +2,7 @@
 // full-screen ad's close button may cover, markers under the HUD, and barber mode's hints.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/Scripts/Managers/GameManager.h"
 #include "game/Scripts/Managers/PlayerManager.h"
 #include "game/Scripts/Managers/UiManager.h"
+#include "game/StoreSystem/E_Commerce.h"
 #include "kits/services/HouseAdPanel.h"
 #include "kits/services/LocalConsentService.h"
 #include "kits/services/Services.h"
@@ -154,6 +156,29 @@ TEST_F(InterfaceLayoutTest, BarberModeShowsTheToolKeyMarksTheChosenToolAndHidesT
   game.player->beingBarber = false;
   world->RunFrames(1);
   EXPECT_TRUE(hud.crossHair->enabled());
+}
+
+TEST_F(InterfaceLayoutTest, EveryStoreRowShowsAPictureOfItsOwnGood) {
+  ASSERT_TRUE(world->LoadScene(Data::SceneGamePlay));
+  world->RunFrames(2);
+  E_Commerce& store = *world->FindObject("ComputerStore")->GetComponent<E_Commerce>();
+  std::set<const eng::Sprite*> seen;
+  for (int k = 0; k < 4; ++k) {
+    store.SelectItemType(ItemTypes(k));
+    ASSERT_FALSE(store.subItemBundle.empty());
+    for (const auto& row : store.subItemBundle) {
+      SCOPED_TRACE(row->gameObject()->name);
+      const eng::Image* picture = row->itemImage.Get();
+      ASSERT_NE(picture, nullptr);
+      ASSERT_TRUE(picture->sprite && picture->sprite->texture);
+      EXPECT_NE(picture->sprite, store.emptySprite);
+      EXPECT_TRUE(seen.insert(picture->sprite.get()).second) << "a picture shown for two goods";
+    }
+  }
+  // A piece of furniture is drawn from its own model: its picture is not the backdrop alone.
+  const eng::Texture& chair = *store.items[size_t(ItemTypes::Furniture)].subItems[0].subItemSprite->texture;
+  const eng::Color corner = chair.GetPixel(2, chair.height() - 3), middle = chair.GetPixel(chair.width() / 2, chair.height() / 2);
+  EXPECT_GT(std::abs(corner.r - middle.r) + std::abs(corner.g - middle.g) + std::abs(corner.b - middle.b), 0.3f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/Widgets.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -135,6 +137,18 @@ TEST_F(SkinTest, ADisabledButtonGreysOutAndNamedColoursReadOnDarkPanels) {
   const auto runs = eng::ParseRichText("<color=green>30</color>", eng::Colors::White);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_GT(runs[0].color.g, 0.8f) << "light green, not the web's dark one";
+}
+
+TEST_F(SkinTest, AButtonsIconStandsBeforeItsLabelWhichCentresInTheRoomLeft) {
+  auto* button = eng::ui::AddButton(*world, "Video", canvas, {100, 100}, {148, 52}, eng::ui::theme::kPrimary, "Video");
+  eng::ui::SetIcon(*world, *button, eng::ui::icons::kVideo);
+  const eng::ScreenRect whole = button->gameObject()->GetComponent<eng::UiRect>()->screenRect();
+  const eng::ScreenRect icon = eng::UiRect::ScreenRectOf(*button->transform()->Find("Icon")->gameObject());
+  const eng::ScreenRect label = eng::UiRect::ScreenRectOf(*button->transform()->Find("Label")->gameObject());
+  EXPECT_GT(icon.min.x, whole.min.x);
+  EXPECT_GE(label.min.x, icon.max.x) << "the label's box starts after the icon";
+  EXPECT_NEAR(label.max.x, whole.max.x - (icon.min.x - whole.min.x) * 0.5f, 1) << "and keeps half a margin at the end";
+  EXPECT_NEAR(label.center().y, whole.center().y, 0.01f);
 }
 
 }  // namespace
