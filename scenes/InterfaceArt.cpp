@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/ui/Theme.h"
 #include "scenes/art/Palette.h"
 
 namespace scenes::art {
@@ -72,7 +73,7 @@ eng::SpritePtr Arrow() {
     const float d = std::min(head, shaft);
     const float fill = Cover(d);
     const float outline = Cover(d - 0.09f);
-    const eng::Color dark{0.08f, 0.09f, 0.12f, 0.85f};
+    const eng::Color dark = WithAlpha(eng::ui::theme::kVeil, 0.85f);
     eng::Color c = Mix(dark, eng::Colors::White, fill);
     c.a = std::max(fill, outline * dark.a);
     return c;

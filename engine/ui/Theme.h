@@ -20,6 +20,12 @@ inline constexpr Color kSecondary = Hex(0x3461BF);
 inline constexpr Color kDanger = Hex(0xC0392B);
 inline constexpr Color kNeutral = Hex(0x3A4256);
 inline constexpr Color kDisabled = Hex(0x5A6070);
+/// A mid grey under either label colour, white or dark (the quality buttons).
+inline constexpr Color kQuiet = Hex(0x6F7585);
+// Grounds: the front end's backdrop, tracks of bars and sliders, the veil behind full-screen ads.
+inline constexpr Color kBackdrop = Hex(0x161B26);
+inline constexpr Color kTrack = Hex(0x141821);
+inline constexpr Color kVeil = Hex(0x0B0E14);
 // Accents for bars, marks and icons (not behind text).
 inline constexpr Color kGreen = Hex(0x3DBB6A);
 inline constexpr Color kBlue = Hex(0x4A78D4);
@@ -29,6 +35,8 @@ inline constexpr Color kAmber = Hex(0xF29A32);
 // Light variants of the accents for coloured text on dark panels.
 inline constexpr Color kTextGreen = Hex(0x6FE39B);
 inline constexpr Color kTextGold = Hex(0xFFD86B);
+constexpr Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+
 /// The veil behind a modal panel.
 inline constexpr float kDim = 0.55f;
 

@@ -139,7 +139,7 @@ Slider* AddSlider(World& world, std::string name, SceneObject* parent, Vec2 pos,
                   Vec2 anchor) {
   auto* o = UiObject(world, std::move(name), parent, pos, size, anchor);
   const float round = size.y * 0.5f;
-  auto* back = AddSurface(o, theme::Hex(0x141821, 0.9f), round, 0);
+  auto* back = AddSurface(o, theme::WithAlpha(theme::kTrack, 0.9f), round, 0);
   back->shape.topEdge = false;
   auto* fillObject = Stretched(world, "Fill", o);
   auto* fillImage = AddSurface(fillObject, fill, round, 0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Theme.h"
 
 namespace kit {
 
@@ -16,7 +17,7 @@ struct HouseAdCreative {
   eng::SpritePtr picture;
   /// An icon-font glyph shown when there is no picture.
   std::string icon;
-  eng::Color tint{0.24f, 0.36f, 0.62f, 1};
+  eng::Color tint = eng::ui::theme::kSecondary;
 };
 
 /// The creatives the house ads take turns with (the game sets them once; a generic one

@@ -40,7 +40,7 @@ void Picture(eng::World& world, eng::SceneObject* card, const HouseAdCreative& c
   }
   auto* chip = ui::UiObject(world, "HouseAdLabel", frame, {10, -10}, {44, 26}, ui::kTopLeft);
   ui::AddSurface(chip, theme::kGold, 6, 0)->raycastTarget = false;
-  ui::AddText(ui::Stretched(world, "Text", chip), "Ad", theme::kCaptionSize, theme::Hex(0x1F2430),
+  ui::AddText(ui::Stretched(world, "Text", chip), "Ad", theme::kCaptionSize, theme::kPanelSolid,
               eng::TextAlignment::MiddleCenter, eng::FontFace::Bold);
 }
 
@@ -52,7 +52,7 @@ HouseAdPanel* HouseAdPanel::Open(AdFormat format, double watchSeconds, std::func
   eng::SceneObject* root = ui::CanvasRoot(world, "HouseAd", kFullScreenSortOrder);
   world.KeepAcrossLoads(root);
   eng::SceneObject* back = ui::Stretched(world, "HouseAdBackground", root);
-  ui::AddImage(back, theme::Hex(0x0B0E14, 0.94f));
+  ui::AddImage(back, theme::WithAlpha(theme::kVeil, 0.94f));
   const HouseAdCreative creative = HouseAdCreatives::Next();
   auto* card = ui::UiObject(world, "HouseAdCard", back, {0, 0}, kCardSize, ui::kCentre);
   ui::AddSurface(card, theme::kPanelSolid);
@@ -82,7 +82,7 @@ HouseAdPanel* HouseAdPanel::Open(AdFormat format, double watchSeconds, std::func
                                  eng::TextAlignment::MiddleRight, ui::kBottomRight, eng::FontFace::SemiBold);
     panel->countdown->color = theme::kTextGold;
     auto* track = ui::UiObject(world, "HouseAdProgress", card, {left, kPad - 4}, {column, 6}, ui::kBottomLeft);
-    ui::AddSurface(track, theme::Hex(0x141821), 3, 0)->raycastTarget = false;
+    ui::AddSurface(track, theme::kTrack, 3, 0)->raycastTarget = false;
     auto* fill = ui::AddSurface(ui::Stretched(world, "Fill", track), theme::kGold, 3, 0);
     fill->raycastTarget = false;
     fill->type = eng::ImageType::Filled;

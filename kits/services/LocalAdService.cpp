@@ -197,7 +197,7 @@ class HouseBannerView final : public BannerView, public std::enable_shared_from_
     namespace ui = eng::ui;
     auto* chip = ui::UiObject(world, "AdLabel", parent, pos, {30, 18}, anchor);
     ui::AddSurface(chip, ui::theme::kGold, 4, 0)->raycastTarget = false;
-    ui::AddText(ui::Stretched(world, "Text", chip), "Ad", 12, ui::theme::Hex(0x1F2430),
+    ui::AddText(ui::Stretched(world, "Text", chip), "Ad", 12, ui::theme::kPanelSolid,
                 eng::TextAlignment::MiddleCenter, eng::FontFace::Bold);
   }
   static eng::Vec2 Anchor(AdPosition p) {

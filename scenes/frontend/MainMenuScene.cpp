@@ -76,7 +76,7 @@ void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 /// A quality button: child 0 its selection marker, child 1 its label.
 eng::Button* QualityButton(eng::World& world, std::string name, eng::SceneObject* parent, float x, std::string label) {
   // A mid grey: the label is white, and black while its level is chosen; both read on it.
-  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::Hex(0x6F7585), "", kCentre);
+  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::kQuiet, "", kCentre);
   auto* marker = UiObject(world, name + "Marker", button->gameObject(), {0, 4}, {110, 6}, kBottomCentre);
   AddImage(marker, theme::kGold)->raycastTarget = false;
   marker->SetActive(false);
@@ -131,7 +131,7 @@ void ProfileName(eng::World& world, eng::SceneObject* canvas) {
                        theme::kPanelSolid, eng::TextAlignment::MiddleLeft);
   text->richText = false;
   auto* placeholder = AddText(UiObject(world, "NameInputPlaceholder", field, {14, 0}, {372, 56}), "Enter your name",
-                              theme::kHeadingSize, theme::Hex(0x5A6070), eng::TextAlignment::MiddleLeft);
+                              theme::kHeadingSize, theme::kDisabled, eng::TextAlignment::MiddleLeft);
   auto* input = field->AddComponent<eng::InputField>();
   input->textComponent = eng::Ref<eng::Text>(text);
   input->placeholder = eng::Ref<eng::Graphic>(placeholder);

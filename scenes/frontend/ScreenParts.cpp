@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WidgetKit.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes::frontend {
 
@@ -33,7 +34,7 @@ eng::SceneObject* TitleScreen(eng::World& world, std::string name) {
   Icon(world, canvas, "LogoIcon", icons::kScissors, {0, -72}, 56, kTopCentre, theme::kTextGold);
   Label(world, canvas, "GameTitle", "Fade Street", {0, -128}, {800, 100}, 88, eng::TextAlignment::MiddleCenter,
         kTopCentre, eng::FontFace::Logo);
-  const eng::Color stripes[] = {theme::Hex(0xD0342C), theme::kText, theme::Hex(0x2D5DA8)};
+  const eng::Color stripes[] = {art::palette::kBarberRed, theme::kText, art::palette::kBarberBlue};
   for (int i = 0; i < 3; ++i) {
     eng::ui::AddSurface(UiObject(world, "TitleStripe", canvas, {-92.0f + 62.0f * float(i), -236}, {54, 10}, kTopCentre),
                         stripes[i], 5, 0);

@@ -237,7 +237,7 @@ void TapPanel(eng::World& world, eng::SceneObject* hud, TapSystem& tap, const en
   tap.tapInstruction = Label(world, panel, "TapInstruction", "", {0, -12}, {600, 60}, theme::kHeadingSize,
                              eng::TextAlignment::MiddleCenter, kTopCentre, eng::FontFace::SemiBold);
   tap.tapSlider = AddSlider(world, "TapSlider", panel, {0, 26}, {560, 30}, eng::Colors::White, false, kBottomCentre);
-  tap.sliderColor.SetKeys({{{0.9f, 0.2f, 0.15f}, 0}, {{0.95f, 0.8f, 0.15f}, 0.5f}, {{0.2f, 0.8f, 0.3f}, 1}},
+  tap.sliderColor.SetKeys({{theme::kRed, 0}, {theme::kGold, 0.5f}, {theme::kGreen, 1}},
                           {{1, 0}, {1, 1}});
   panel->SetActive(false);
   tap.tapPanel = panel;

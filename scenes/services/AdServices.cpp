@@ -135,7 +135,7 @@ void AddAdSceneParts(eng::World& world) {
   eng::SceneObject* internet = CanvasObject(world, "InternetCanvas", nullptr, kInternetSortOrder);
   eng::SceneObject* panel = UiObject(world, "NoInternetPanel", internet, {0, 0}, {0, 0});
   panel->GetComponent<eng::UiRect>()->Stretch();
-  AddImage(panel, eng::ui::theme::Hex(0x0B0E14, 0.94f));
+  AddImage(panel, eng::ui::theme::WithAlpha(eng::ui::theme::kVeil, 0.94f));
   eng::ui::Icon(world, panel, "NoInternetIcon", eng::ui::icons::kWifiOff, {0, 90}, 96, eng::ui::kCentre,
                 eng::ui::theme::kTextMuted);
   eng::SceneObject* text = UiObject(world, "NoInternetText", panel, {0, -30}, {900, 120}, {0.5f, 0.5f});

@@ -181,4 +181,27 @@ TEST_F(InterfaceLayoutTest, EveryStoreRowShowsAPictureOfItsOwnGood) {
   EXPECT_GT(std::abs(corner.r - middle.r) + std::abs(corner.g - middle.g) + std::abs(corner.b - middle.b), 0.3f);
 }
 
+TEST_F(InterfaceLayoutTest, TheMediumRectangleTakesTheSameShareOfEveryScreenAsTheHud) {
+  ASSERT_TRUE(world->LoadScene(Data::SceneGamePlay));
+  world->RunFrames(2);
+  Vesk::UiManager& hud = *Vesk::GameManager::instance->UI.Get();
+  hud.pausePanel->SetActive(true);  // the medium rectangle shows while the game is paused
+  world->RunSeconds(2);
+  const eng::SceneObject* mrec = Widgets().FindWidget("MrecAd");
+  ASSERT_NE(mrec, nullptr);
+  ASSERT_TRUE(mrec->activeInHierarchy());
+  auto share = [](const eng::SceneObject& o, eng::Vec2 screen) {
+    eng::UiScreen::SetSize(screen);
+    const eng::Vec2 size = eng::UiRect::ScreenRectOf(o).size();
+    return size.x * size.y / (screen.x * screen.y);
+  };
+  const eng::SceneObject& coins = *hud.coinBar.Get();
+  const float reference = share(*mrec, {1280, 720}) / share(coins, {1280, 720});
+  for (eng::Vec2 screen : {eng::Vec2{800, 600}, eng::Vec2{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+    EXPECT_NEAR(share(*mrec, screen) / share(coins, screen), reference, 1e-3f) << "the ad scales as the HUD does";
+    EXPECT_NEAR(share(*mrec, screen), 300.0f * 250 / (1280 * 720), 1e-3f) << "about 8 %, far from a quarter";
+  }
+}
+
 }  // namespace
