@@ -3,20 +3,43 @@
 #include <imgui.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/render/FontFiles.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Theme.h"
 
 namespace app {
 
 namespace {
 
-// Baked sizes: small labels and large titles both stay sharp.
+// Baked sizes: small labels and large titles both stay sharp; icons go larger, on ad cards.
 constexpr float kTextSizes[] = {16, 32, 64};
-constexpr float kIconSizes[] = {32, 64};
+constexpr float kIconSizes[] = {32, 64, 128};
 
-// The icon font's glyphs that the interface uses live in this block of the private use area.
-constexpr ImWchar kIconRange[] = {0xF000, 0xF6FF, 0};
+/// The code point of a glyph given as one UTF-8 character (three bytes in the private use area).
+ImWchar CodePoint(const char* glyph) {
+  const auto* b = reinterpret_cast<const unsigned char*>(glyph);
+  if (b[0] < 0x80) return b[0];
+  if ((b[0] >> 5) == 0x6) return ImWchar(((b[0] & 0x1F) << 6) | (b[1] & 0x3F));
+  return ImWchar(((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F));
+}
+
+/// Only the icons the interface uses are baked: the whole font at the large sizes would fill a
+/// huge atlas. Ranges of one glyph each, ended by 0, as the atlas takes them.
+const ImWchar* IconRanges() {
+  static const std::vector<ImWchar> ranges = [] {
+    std::vector<ImWchar> out;
+    for (const char* glyph : eng::ui::icons::kAll) {
+      const ImWchar c = CodePoint(glyph);
+      out.push_back(c);
+      out.push_back(c);
+    }
+    out.push_back(0);
+    return out;
+  }();
+  return ranges.data();
+}
 
 const char* FileOf(eng::FontFace face) {
   for (const auto& f : fonts::kFiles) {
@@ -45,7 +68,7 @@ bool FontSet::Build(ImFontAtlas& atlas) {
       ImFontConfig config;
       config.OversampleH = sizes[i] > 32 ? 1 : 2;
       ImFont* font = !path.empty() ? atlas.AddFontFromFileTTF(path.c_str(), sizes[i], &config,
-                                                              icon ? kIconRange : nullptr)
+                                                              icon ? IconRanges() : nullptr)
                                    : atlas.AddFontDefault(&config);
       if (!font) return false;
       baked.fonts.push_back(font);

@@ -88,4 +88,10 @@ inline constexpr const char* kTimer = "\uF51B";
 inline constexpr const char* kVolume = "\uF57E";
 inline constexpr const char* kCart = "\uF110";
 
+/// Every glyph above: the ones the interface bakes.
+inline constexpr const char* kAll[] = {
+    kPhone, kPause, kStore, kHand, kScissors, kHammer, kWrench, kTrash, kClose, kPlus, kVideo, kPlay,
+    kSettings, kHome, kReplay, kCheck, kAccount, kSofa, kPaint, kDomain, kStar, kGift, kFace, kWifiOff, kLock,
+    kTimer, kVolume, kCart};
+
 }  // namespace eng::ui::icons

@@ -168,7 +168,7 @@ Toggle* AddToggle(World& world, std::string name, SceneObject* parent, Vec2 pos,
   auto* o = UiObject(world, std::move(name), parent, pos, {boxSize + 10 + labelWidth, boxSize}, anchor);
   AddImage(o, {0, 0, 0, 0.01f});
   auto* box = UiObject(world, "Box", o, {0, 0}, {boxSize, boxSize});
-  auto* boxImage = AddSurface(box, theme::kPanelRaised, boxSize * 0.22f, 2);
+  auto* boxImage = AddSurface(box, theme::kNeutral, boxSize * 0.22f, 2);
   auto* checkImage = AddText(Stretched(world, "Checkmark", box), icons::kCheck, boxSize * 0.85f, theme::kTextGreen,
                              TextAlignment::MiddleCenter, FontFace::Icon);
   Label(world, o, "Label", std::move(label), {boxSize + 10, 0}, {labelWidth, boxSize},

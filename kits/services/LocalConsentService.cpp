@@ -71,13 +71,13 @@ void LocalConsentService::ShowDialog(Callback onDone) {
   dialog = root;
   eng::SceneObject* back = ui::Stretched(world, "ConsentBackground", root);
   ui::AddImage(back, {0, 0, 0, 0.75f});
-  eng::SceneObject* box = ui::UiObject(world, "ConsentBox", back, {0, 0}, {720, 340}, ui::kCentre);
+  eng::SceneObject* box = ui::UiObject(world, "ConsentBox", back, {0, 0}, {680, 290}, ui::kCentre);
   ui::AddSurface(box, ui::theme::kPanelSolid);
   ui::Label(world, box, "ConsentTitle", "Ads in Fade Street", {0, -18}, {640, 44}, ui::theme::kTitleSize,
             eng::TextAlignment::MiddleCenter, ui::kTopCentre, eng::FontFace::Bold);
   ui::Label(world, box, "ConsentText",
-            "Fade Street shows ads to stay free.\nMay we show you ads and measure how they do?", {0, 20},
-            {640, 110}, ui::theme::kHeadingSize, eng::TextAlignment::MiddleCenter, ui::kCentre);
+            "Fade Street shows ads to stay free.\nMay we show you ads and measure how they do?", {0, 16},
+            {620, 90}, ui::theme::kHeadingSize, eng::TextAlignment::MiddleCenter, ui::kCentre);
   std::weak_ptr<LocalConsentService> weak = shared_from_this();
   auto answerWith = [weak, onDone](Answer a) {
     auto self = weak.lock();
@@ -87,9 +87,9 @@ void LocalConsentService::ShowDialog(Callback onDone) {
     self->dialog = {};
     ServiceQueue::Current().After(0, [onDone] { onDone(std::nullopt); });
   };
-  ui::AddButton(world, "ConsentAccept", box, {-135, 32}, {240, 60}, ui::theme::kPrimary, "Accept", ui::kBottomCentre)
+  ui::AddButton(world, "ConsentAccept", box, {-130, 28}, {230, 60}, ui::theme::kPrimary, "Accept", ui::kBottomCentre)
       ->onClick.AddBound([answerWith] { answerWith(Answer::Accepted); });
-  ui::AddButton(world, "ConsentDecline", box, {135, 32}, {240, 60}, ui::theme::kNeutral, "Decline", ui::kBottomCentre)
+  ui::AddButton(world, "ConsentDecline", box, {130, 28}, {230, 60}, ui::theme::kNeutral, "Decline", ui::kBottomCentre)
       ->onClick.AddBound([answerWith] { answerWith(Answer::Declined); });
 }
 

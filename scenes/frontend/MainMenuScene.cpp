@@ -82,30 +82,34 @@ eng::Button* QualityButton(eng::World& world, std::string name, eng::SceneObject
   marker->SetActive(false);
   auto* text = UiObject(world, name + "Label", button->gameObject(), {0, 0}, {0, 0});
   text->GetComponent<eng::UiRect>()->Stretch();
-  AddText(text, std::move(label), 24, eng::Colors::White);
+  AddText(text, std::move(label), theme::kHeadingSize, eng::Colors::White, eng::TextAlignment::MiddleCenter,
+          eng::FontFace::SemiBold);
   return button;
 }
 
 void SettingsPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
-  auto* panel = MenuPanel(world, "SettingsPanel", canvas, {640, 460}, "Settings");
+  auto* panel = MenuPanel(world, "SettingsPanel", canvas, {640, 400}, "Settings");
   menu.settingsPanel = panel;
   // On an object of their own: the panel starts hidden, and these apply the stored settings at the scene's start.
   auto* owner = world.CreateObject("MenuSettings");
   auto* settings = owner->AddComponent<Settings>();
   settings->settings = true;
-  Label(world, panel, "SoundLabel", "Sound", {-200, 110}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
+  Label(world, panel, "SoundLabel", "Sound", {-200, 90}, {160, 50}, theme::kHeadingSize, eng::TextAlignment::MiddleLeft,
+        kCentre, eng::FontFace::Medium);
   // One of the two shows at a time: Off while the sound is on, On while it is off.
-  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 110}, {200, 56}, theme::kPrimary, "Sound: On", kCentre);
-  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 110}, {200, 56}, theme::kDanger, "Sound: Off", kCentre);
-  Label(world, panel, "VolumeLabel", "Volume", {-200, 30}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
-  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 30}, {300, 22}, theme::kSecondary, true, kCentre);
+  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 90}, {200, 56}, theme::kPrimary, "Sound: On", kCentre);
+  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 90}, {200, 56}, theme::kDanger, "Sound: Off", kCentre);
+  Label(world, panel, "VolumeLabel", "Volume", {-200, 10}, {160, 50}, theme::kHeadingSize, eng::TextAlignment::MiddleLeft,
+        kCentre, eng::FontFace::Medium);
+  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 10}, {300, 22}, theme::kSecondary, true, kCentre);
   volume->onValueChanged.AddBound([self = eng::Ref<Settings>(settings)](float value) {
     if (auto* s = self.Get()) s->VolumeStatus(value);
   });
   settings->volumeSlider = volume;
 
-  Label(world, panel, "QualityLabel", "Graphics", {0, -40}, {300, 40}, 26, eng::TextAlignment::MiddleCenter, kCentre);
-  auto* row = UiObject(world, "QualityButtons", panel, {0, -100}, {460, 60}, kCentre);
+  Label(world, panel, "QualityLabel", "Graphics", {0, -60}, {300, 40}, theme::kHeadingSize, eng::TextAlignment::MiddleCenter,
+        kCentre, eng::FontFace::Medium);
+  auto* row = UiObject(world, "QualityButtons", panel, {0, -120}, {460, 60}, kCentre);
   auto* quality = owner->AddComponent<QualityManager>();
   quality->settingPanel = panel;
   quality->lowButton = QualityButton(world, "Low", row, -150, "Low");

@@ -115,11 +115,16 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
 
 /// The tool bar: each button an icon over its name; the mark shows the tool in hand.
 void Inventory(eng::World& world, eng::SceneObject* hud, UiManager& ui) {
+  // The tools drawn as the store shows them; the empty hand from the icon font.
   struct Slot {
     const char* name;
-    const char* glyph;  // null: the drawn comb
-  } slots[] = {{"Hand", icons::kHand}, {"Comb", nullptr}, {"Scissors", icons::kScissors}, {"Hammer", icons::kHammer},
-               {"Wrench", icons::kWrench}};
+    art::Pictogram picture;
+    const char* glyph;  // instead of the picture when set
+  } slots[] = {{"Hand", {}, icons::kHand},
+               {"Comb", art::Pictogram::Comb, nullptr},
+               {"Scissors", art::Pictogram::Scissors, nullptr},
+               {"Hammer", art::Pictogram::Hammer, nullptr},
+               {"Wrench", art::Pictogram::Wrench, nullptr}};
   auto* bar = UiObject(world, "InventryBar", hud, {0, 12}, {508, 88}, kBottomCentre);
   eng::ui::AddSurface(bar, kShade, theme::kPanelRadius, theme::kButtonShadow);
   auto* mark = UiObject(world, "ToolSelected", bar, {8, 6}, {92, 76});
@@ -131,9 +136,9 @@ void Inventory(eng::World& world, eng::SceneObject* hud, UiManager& ui) {
     if (slots[i].glyph) {
       Icon(world, button->gameObject(), "Icon", slots[i].glyph, {0, -6}, icon, kTopCentre);
     } else {
-      auto* comb = UiObject(world, "Icon", button->gameObject(), {0, -6}, {icon, icon}, kTopCentre);
-      AddImage(comb, theme::kText)->sprite = art::PictogramSprite(art::Pictogram::Comb);
-      comb->GetComponent<eng::Image>()->raycastTarget = false;
+      auto* picture = UiObject(world, "Icon", button->gameObject(), {0, -6}, {icon, icon}, kTopCentre);
+      AddImage(picture, theme::kText)->sprite = art::PictogramSprite(slots[i].picture);
+      picture->GetComponent<eng::Image>()->raycastTarget = false;
     }
     Label(world, button->gameObject(), "Label", slots[i].name, {0, 4}, {84, 20}, theme::kCaptionSize,
           eng::TextAlignment::MiddleCenter, kBottomCentre, eng::FontFace::Medium);

@@ -169,4 +169,15 @@ TEST_F(TextFitTest, ATypedMessageKeepsTheLinesOfTheWholeMessageAtEveryStep) {
   EXPECT_TRUE(text->layoutText.empty()) << "a typed text lays out on its own again";
 }
 
+TEST_F(TextFitTest, EveryIconOfTheSkinIsBakedSharpAtLargeSizes) {
+  ImFont* icons = fonts.For(eng::FontFace::Icon, 120);
+  ASSERT_NE(icons, nullptr);
+  EXPECT_GE(icons->FontSize, 120) << "an ad card's picture is drawn from a bake at least as large";
+  for (const char* glyph : eng::ui::icons::kAll) {
+    const auto* b = reinterpret_cast<const unsigned char*>(glyph);  // three bytes: the private use area
+    const unsigned c = ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+    EXPECT_NE(icons->FindGlyphNoFallback(ImWchar(c)), nullptr) << std::hex << c;
+  }
+}
+
 }  // namespace
