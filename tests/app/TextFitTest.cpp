@@ -10,7 +10,6 @@
 
 #include "app/render/FontSet.h"
 #include "app/render/TextLayout.h"
-#include "engine/io/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
@@ -22,39 +21,25 @@
 #include "game/Scripts/Managers/UiManager.h"
 #include "game/StoreSystem/ComputerSystem.h"
 #include "game/StoreSystem/E_Commerce.h"
-#include "kits/services/LocalConsentService.h"
-#include "kits/services/Services.h"
-#include "scenes/SceneRegistry.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/Contrast.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 
 using Vesk::Data;
 
-float Luminance(eng::Color c) {
-  auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-float Contrast(eng::Color a, eng::Color b) {
-  const float la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using test::Contrast;
 
-class TextFitTest : public test::GameTest {
+class TextFitTest : public test::SceneTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    SceneTest::SetUp();
     context = ImGui::CreateContext();
     ASSERT_TRUE(fonts.Build(*ImGui::GetIO().Fonts));
-    scenes::RegisterScenes(*world);
-    Data::SaveData("TutorailOnce", 5);
-    eng::AtomicFile::Write(dataDir.path() / kit::LocalConsentService::kFileName, R"({"answer": "accepted"})");
   }
   void TearDown() override {
-    eng::UiScreen::SetSize({1280, 720});
-    kit::Services::Reset();
     ImGui::DestroyContext(context);
-    GameTest::TearDown();
+    SceneTest::TearDown();
   }
   /// Every text drawn now fits and reads, at each window size.
   void ExpectTextsFit(const std::string& what) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/AtomicFile.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -24,10 +23,7 @@
 #include "game/Scripts/Managers/UiManager.h"
 #include "game/StoreSystem/E_Commerce.h"
 #include "kits/services/HouseAdPanel.h"
-#include "kits/services/LocalConsentService.h"
-#include "kits/services/Services.h"
-#include "scenes/SceneRegistry.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 
@@ -35,19 +31,8 @@ using Vesk::Data;
 
 constexpr eng::Vec2 kScreens[] = {{800, 600}, {1280, 720}, {1920, 1080}};
 
-class InterfaceLayoutTest : public test::GameTest {
+class InterfaceLayoutTest : public test::SceneTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    scenes::RegisterScenes(*world);
-    Data::SaveData("TutorailOnce", 5);
-    eng::AtomicFile::Write(dataDir.path() / kit::LocalConsentService::kFileName, R"({"answer": "accepted"})");
-  }
-  void TearDown() override {
-    eng::UiScreen::SetSize({1280, 720});
-    kit::Services::Reset();
-    GameTest::TearDown();
-  }
   eng::UiSystem& Widgets() { return *world->GetSystem<eng::UiSystem>(); }
   static bool Overlap(const eng::ScreenRect& a, const eng::ScreenRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
