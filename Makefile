@@ -1,7 +1,8 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
 # `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long (make test gives each 10 seconds).
 # `make bench` prints start-up, frame cost and memory figures in one table.
-.PHONY: play test fuzz bench soak deps build build-asan build-fuzz
+# `make shots` renders the screenshot tour at each quality level into build/shots, with contact sheets.
+.PHONY: play test fuzz bench shots soak deps build build-asan build-fuzz
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -30,6 +31,9 @@ test: build build-asan build-fuzz
 
 bench: deps
 	@scripts/bench.sh
+
+shots: deps
+	@scripts/shots.sh
 
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz

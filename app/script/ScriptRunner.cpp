@@ -128,6 +128,13 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         Fail(c, "not pressed");
       }
       return false;
+    case ScriptVerb::SetQuality:
+      if (const int level = *ParseInt(c.args[0]); level < int(eng::QualitySettings::Levels().size())) {
+        eng::QualitySettings::SetQualityLevel(level);
+      } else {
+        Fail(c, "no such level");
+      }
+      return false;
     case ScriptVerb::SetSlider:
       if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
           !ui || !ui->SetSlider(c.args[0], *ParseNumber(c.args[1]))) {

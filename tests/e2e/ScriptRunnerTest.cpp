@@ -221,9 +221,9 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
   EXPECT_EQ(eng::Prefs::GetString("Name"), "Sam  Cutter");
 }
 
-TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAndTheQualityLevelIsRead) {
-  eng::QualitySettings::SetQualityLevel(1);
-  EXPECT_EQ(Play("set-slider Volume 0.4\n"
+TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAndTheQualityLevelIsSetAndRead) {
+  EXPECT_EQ(Play("set-quality 1\n"
+                 "set-slider Volume 0.4\n"
                  "expect-slider Volume 0.4\n"
                  "press Name\n"
                  "type Sam C\n"
@@ -235,6 +235,7 @@ TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAn
   const std::pair<const char*, const char*> failures[] = {
       {"expect-slider Volume 0.5", "found 0.4"},
       {"expect-quality 2", "found 1"},
+      {"set-quality 3", "no such level"},
       {"set-slider Status 1", "not set"},
   };
   for (const auto& [line, found] : failures) TestLog::ExpectError(std::string("Script line 1, ") + line + ": " + found);
