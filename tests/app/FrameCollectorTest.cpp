@@ -51,12 +51,14 @@ TEST_F(FrameCollectorTest, ViewsTakeClearModeAndBackgroundFromTheirCamera) {
   auto* cam = AddCamera("Cam", 0, eng::CameraClearFlags::SolidColor, {-0.5f, 0.25f, 1, 2});
   cam->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
   AddCamera("Over", 1, eng::CameraClearFlags::Depth);
+  AddCamera("Corner", 2, eng::CameraClearFlags::Skybox, {0.8f, 0.8f, 0.2f, 0.2f});
   collector.Collect(frame);
-  ASSERT_EQ(frame.views.size(), 2u);
+  ASSERT_EQ(frame.views.size(), 3u);
   EXPECT_EQ(frame.views[0].clear, app::ClearMode::Color);
   EXPECT_EQ(frame.views[0].background, cam->backgroundColor);
   EXPECT_EQ(frame.views[0].rect, eng::Vec4(0, 0.25f, 0.5f, 0.75f));  // clipped to the screen
   EXPECT_EQ(frame.views[1].clear, app::ClearMode::DepthOnly);
+  EXPECT_EQ(frame.views[2].clear, app::ClearMode::Sky);
 }
 
 TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
