@@ -23,8 +23,8 @@ inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
   QualityProfile p;
   p.resolutionScale = std::clamp(level.resolutionScale, 0.1f, 2.0f);
   p.msaaSamples = std::max(1, level.antiAliasing);
-  p.shadowMapSize = level.shadows ? (index >= 2 ? 2048 : 1024) : 0;
-  p.shadowDistance = index >= 2 ? 45.0f : 30.0f;
+  p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 1024) : 0;
+  p.shadowDistance = index >= 2 ? 40.0f : 25.0f;
   p.shadowTaps = level.shadows ? (index >= 2 ? 9 : 4) : 0;
   p.anisotropy = index >= 2 ? 4 : index >= 1 ? 2 : 1;
   return p;

@@ -33,6 +33,20 @@ bool SoftwareRasteriser() {
   return false;
 }
 
+/// The lowest height (NDC y, -1..1) at which the horizon crosses the view's left or right edge: no
+/// sky shows below it. A view's far plane is a rectangle, so height above the eye runs linearly up
+/// each edge. Above 1: no sky at all.
+float HorizonNdcY(const eng::Mat4& inverseViewProjection, eng::Vec3 eye) {
+  float lowest = 2;
+  for (float x : {-1.0f, 1.0f}) {
+    const eng::Vec4 b = inverseViewProjection * eng::Vec4(x, -1, 1, 1), t = inverseViewProjection * eng::Vec4(x, 1, 1, 1);
+    const float below = b.y / b.w - eye.y, above = t.y / t.w - eye.y;
+    const float crossing = below >= 0 ? -1 : above <= 0 ? 2 : -1 + 2 * below / (below - above);
+    lowest = std::min(lowest, crossing);
+  }
+  return lowest;
+}
+
 bool HasExtension(const char* name) {
   GLint count = 0;
   gl::GetIntegerv(GL_NUM_EXTENSIONS, &count);
@@ -240,10 +254,10 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   if (view.clear == ClearMode::DepthOnly) {
     gl::Clear(GL_DEPTH_BUFFER_BIT);
   } else {
-    // The sky covers every pixel the meshes leave: its colour buffer needs no clearing.
-    const eng::Color c = view.background;
+    // Below the horizon the sky is its horizon colour, which the fog also ends in: the clear draws it.
+    const eng::Color c = view.clear == ClearMode::Sky ? frame.environment.skyHorizon : view.background;
     gl::ClearColor(c.r, c.g, c.b, 1);
-    gl::Clear(view.clear == ClearMode::Sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
   shadowTaps = shadows ? quality.shadowTaps : 0;
@@ -297,7 +311,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   materialValid = false;
   for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh), o.key);
   SetDecalLayer(0);
-  if (view.clear == ClearMode::Sky) DrawSky(view, viewProjection);
+  if (view.clear == ClearMode::Sky) DrawSky(view, viewProjection, {x, y, vw, vh});
   DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
@@ -418,11 +432,18 @@ void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProj
   ForgetBindings();
 }
 
-void SceneRenderer::DrawSky(const ViewItem& view, const eng::Mat4& viewProjection) {
+void SceneRenderer::DrawSky(const ViewItem& view, const eng::Mat4& viewProjection, const eng::Vec4& viewport) {
+  // Only above the horizon: a pass over every pixel costs a software rasteriser dearly with
+  // multisampling, and a view along the street shows the sky in its upper half at most.
+  const eng::Mat4 inverse = glm::inverse(viewProjection);
+  const float horizon = HorizonNdcY(inverse, view.position);
+  if (horizon >= 1) return;
+  const int from = std::max(0, int(std::floor((horizon + 1) * 0.5f * viewport.w)) - 1);
+  gl::Scissor(int(viewport.x), int(viewport.y) + from, int(viewport.z), int(viewport.w) - from);
   currentLit = nullptr;
   ForgetBindings();
   sky.Use();
-  sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
+  sky.Set("uInverseViewProjection", inverse);
   sky.Set("uCameraPosition", view.position);
   lighting.SetSky(sky);
   sky.Set("uSunDirection", -lighting.lightDirection);
@@ -434,6 +455,7 @@ void SceneRenderer::DrawSky(const ViewItem& view, const eng::Mat4& viewProjectio
   gl::DrawArrays(GL_TRIANGLES, 0, 3);
   gl::Enable(GL_CULL_FACE);
   gl::DepthMask(GL_TRUE);
+  gl::Scissor(int(viewport.x), int(viewport.y), int(viewport.z), int(viewport.w));
   ++stats.drawCalls;
 }
 

@@ -78,8 +78,8 @@ class SceneRenderer {
   /// The highlight outline of the opaque meshes that have a rim colour.
   void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
   void DrawGeometry(const GeometryItem& item);
-  /// The environment's sky over the view's pixels that no mesh covers.
-  void DrawSky(const ViewItem& view, const eng::Mat4& viewProjection);
+  /// The environment's sky over the view's pixels (viewport x, y, width, height) that no mesh covers.
+  void DrawSky(const ViewItem& view, const eng::Mat4& viewProjection, const eng::Vec4& viewport);
   /// Texture filtering of mesh textures at the profile's anisotropy (where the driver has it).
   void SetAnisotropy(int samples);
   static Planes Frustum(const eng::Mat4& viewProjection);

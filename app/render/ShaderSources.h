@@ -35,10 +35,10 @@ vec3 Hemisphere(vec3 n, vec3 sky, vec3 equator, vec3 ground) {
 
 // The lit program's variants (see LitShaders) define SHADOW_TAPS (0, 4 or 9), LIT, TEXTURED, RIM and
 // GLOSSY. Lit variants light in linear light and end with the tone curve; unlit ones show their
-// colours as picked. Per vertex: the sky light by facing (the scene's and the room's), the fog's
-// colour (the sky behind the vertex) and the shadow lookup's position, moved off the surface along
-// its normal against acne; per pixel, whether it lies in the room (a wall's face runs past the room's
-// corners, so a vertex cannot tell).
+// colours as picked. Per vertex: the sky light by facing, the room's instead where the vertex lies in
+// the room (see InRoom), the fog's colour (the sky behind the vertex) and the shadow lookup's position,
+// moved off the surface along its normal against acne. Fog and the shadows' fade go by the distance
+// along the view (1 / gl_FragCoord.w), which costs a software rasteriser no varyings.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -53,19 +53,25 @@ uniform vec3 uCameraPosition;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
+uniform vec3 uRoomMin;
+uniform vec3 uRoomMax;
 uniform vec3 uRoomSky;
 uniform vec3 uRoomEquator;
 uniform vec3 uRoomGround;
 uniform float uShadowNormalOffset;
-out vec3 vWorldPosition;
 out vec3 vFogColor;
 out vec4 vColor;
+#if RIM || GLOSSY
+out vec3 vWorldPosition;
+#endif
 #if LIT || RIM
 out vec3 vNormal;
 #endif
 #if LIT
-out vec3 vAmbient;
-out vec3 vRoomAmbient;
+out vec4 vAmbient;  // rgb: the sky light; a: how much of the sun may reach the vertex
+#endif
+#if GLOSSY
+out float vRoom;
 #endif
 #if TEXTURED
 out vec2 vUv;
@@ -73,23 +79,41 @@ out vec2 vUv;
 #if SHADOW_TAPS > 0
 out vec4 vShadowPosition;
 #endif
+// 1 inside the room's box, 0 outside, with a 10 cm ramp. A wall's face runs past the box's corners,
+// so on the box's rim (within 15 cm) a vertex counts as inside only when it faces into the room:
+// the inner face of a wall does, its outer face does not.
+float InRoom(vec3 p, vec3 n) {
+  vec3 strict = clamp((p - uRoomMin - 0.15) * 10.0, 0.0, 1.0) * clamp((uRoomMax - 0.15 - p) * 10.0, 0.0, 1.0);
+  vec3 rim = clamp((p - uRoomMin + 0.2) * 10.0, 0.0, 1.0) * clamp((uRoomMax + 0.2 - p) * 10.0, 0.0, 1.0);
+  float facing = step(0.0, dot(n, (uRoomMin + uRoomMax) * 0.5 - p));
+  return max(strict.x * strict.y * strict.z, rim.x * rim.y * rim.z * facing);
+}
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorldPosition = world.xyz;
   vec3 view = normalize(world.xyz - uCameraPosition);
   // What lies far off melts into the sky behind it; below the horizon, into the horizon.
   vFogColor = SkyGradient(vec3(view.x, max(view.y, 0.0), view.z));
-#if LIT
-  vFogColor = BeforeFilmic(vFogColor);
+#if RIM || GLOSSY
+  vWorldPosition = world.xyz;
 #endif
 #if LIT || RIM
   vec3 n = normalize(mat3(uNormalMatrix) * aNormal);
   vNormal = n;
 #endif
 #if LIT
+  vFogColor = BeforeFilmic(vFogColor);
   vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);
-  vAmbient = Hemisphere(n, uAmbientSky, uAmbientEquator, uAmbientGround);
-  vRoomAmbient = Hemisphere(n, uRoomSky, uRoomEquator, uRoomGround);
+  float room = InRoom(world.xyz, n);
+  vAmbient.rgb = mix(Hemisphere(n, uAmbientSky, uAmbientEquator, uAmbientGround),
+                     Hemisphere(n, uRoomSky, uRoomEquator, uRoomGround), room);
+#if SHADOW_TAPS > 0
+  vAmbient.a = 1.0;
+#else
+  vAmbient.a = 1.0 - room;
+#endif
+#if GLOSSY
+  vRoom = room;
+#endif
 #else
   vColor = aColor;
 #endif
@@ -104,15 +128,19 @@ void main() {
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec3 vWorldPosition;
 in vec3 vFogColor;
 in vec4 vColor;
+#if RIM || GLOSSY
+in vec3 vWorldPosition;
+#endif
 #if LIT || RIM
 in vec3 vNormal;
 #endif
 #if LIT
-in vec3 vAmbient;
-in vec3 vRoomAmbient;
+in vec4 vAmbient;
+#endif
+#if GLOSSY
+in float vRoom;
 #endif
 #if TEXTURED
 in vec2 vUv;
@@ -133,22 +161,15 @@ uniform float uShadowTexel;
 uniform vec2 uShadowFade;
 uniform vec2 uFog;
 uniform vec2 uSurface;
-uniform vec3 uRoomMin;
-uniform vec3 uRoomMax;
 uniform vec3 uRoomSky;
 uniform vec3 uRoomEquator;
 uniform vec3 uRoomGround;
 layout(location = 0) out vec4 fragColor;
 
-float InRoom(vec3 p) {
-  vec3 inside = smoothstep(uRoomMin - 0.05, uRoomMin + 0.05, p) * (1.0 - smoothstep(uRoomMax - 0.05, uRoomMax + 0.05, p));
-  return inside.x * inside.y * inside.z;
-}
-
 #if SHADOW_TAPS > 0
 // Each lookup is a hardware-filtered comparison (2 x 2 texels), so a few of them a texel apart
 // give a soft edge; the shadows fade out before the edge of the map's reach.
-float Lightness(float distance) {
+float Lightness(float depth) {
   vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
 #if SHADOW_TAPS >= 9
@@ -163,7 +184,7 @@ float Lightness(float distance) {
   float sum = 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
                       texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
 #endif
-  float fade = clamp((uShadowFade.x - distance) * uShadowFade.y, 0.0, 1.0);
+  float fade = clamp((uShadowFade.x - depth) * uShadowFade.y, 0.0, 1.0);
   return mix(1.0, sum, uShadowStrength * fade);
 }
 #endif
@@ -177,33 +198,33 @@ void main() {
 #endif
   base *= texel;
 #endif
-  vec3 toCamera = uCameraPosition - vWorldPosition;
-  float distance = length(toCamera);
-  float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
+  float depth = 1.0 / gl_FragCoord.w;
+  float fog = clamp((depth - uFog.x) * uFog.y, 0.0, 1.0);
   fog *= fog * (3.0 - 2.0 * fog);
   float alpha = base.a;
 #if LIT || RIM
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
 #endif
-#if LIT
-  float room = InRoom(vWorldPosition);
-  float sun = max(dot(n, -uLightDirection), 0.0);
-#if SHADOW_TAPS > 0
-  sun *= Lightness(distance);
-#else
-  sun *= 1.0 - room;
+#if RIM || GLOSSY
+  vec3 v = normalize(uCameraPosition - vWorldPosition);
 #endif
-  vec3 color = base.rgb * (mix(vAmbient, vRoomAmbient, room) + uLightColor * sun);
+#if LIT
+  float sun = max(dot(n, -uLightDirection), 0.0) * vAmbient.a;
+#if SHADOW_TAPS > 0
+  // Faces turned from the sun and what lies beyond the shadows' reach need no lookups (a software
+  // rasteriser skips them for whole blocks of pixels).
+  if (sun > 0.0 && depth < uShadowFade.x) sun *= Lightness(depth);
+#endif
+  vec3 color = base.rgb * (vAmbient.rgb + uLightColor * sun);
 #if GLOSSY
   // A smooth surface mirrors the sky (a room's light inside it) and shows a highlight of the sun,
   // both strongest at grazing angles; a metal mirrors in its own colour and has no diffuse part.
   float smoothness = uSurface.x, metallic = uSurface.y;
-  vec3 v = toCamera / max(distance, 1e-4);
   vec3 f0 = mix(vec3(0.04), base.rgb, metallic);
   vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(n, v), 0.0), 5.0) * smoothness;
   vec3 r = reflect(-v, n);
-  vec3 mirrored = mix(BeforeFilmic(SkyGradient(r)), Hemisphere(r, uRoomSky, uRoomEquator, uRoomGround), room);
+  vec3 mirrored = mix(BeforeFilmic(SkyGradient(r)), Hemisphere(r, uRoomSky, uRoomEquator, uRoomGround), vRoom);
   float power = exp2(1.0 + 11.0 * smoothness);
   float highlight = pow(max(dot(n, normalize(v - uLightDirection)), 0.0), power) * (power + 2.0) * 0.125 * sun;
   color = color * (1.0 - metallic) + fresnel * (mirrored * smoothness * smoothness + uLightColor * highlight);
@@ -214,8 +235,7 @@ void main() {
   vec3 color = mix(base.rgb + uEmission, vFogColor, fog);
 #endif
 #if RIM
-  float facing = max(dot(n, normalize(toCamera)), 0.0);
-  color = mix(color, uRim.rgb, uRim.a * pow(1.0 - facing, 2.0));
+  color = mix(color, uRim.rgb, uRim.a * pow(1.0 - max(dot(n, v), 0.0), 2.0));
 #endif
   fragColor = vec4(color, alpha);
 }
@@ -245,7 +265,8 @@ layout(location = 0) out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDirection);
   float toSun = max(dot(d, uSunDirection), 0.0);
-  float glow = 0.1 * pow(toSun, 6.0) + 0.3 * pow(toSun, 90.0);
+  float s2 = toSun * toSun, s8 = s2 * s2 * s2 * s2, s64 = s8 * s8 * s8 * s8 * s8 * s8 * s8 * s8;
+  float glow = 0.1 * s2 * s2 * s2 + 0.3 * s64 * s8 * s8 * s8 * s2;  // toSun^6 and ^90, multiplied out
   fragColor = vec4(mix(SkyGradient(d) + uSunColor * glow, uSunColor, smoothstep(uSunDisc.x, uSunDisc.y, toSun)), 1.0);
 }
 )";

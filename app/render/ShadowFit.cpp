@@ -40,7 +40,7 @@ ShadowFit FitShadow(const ViewItem& view, eng::Vec3 lightDirection, float distan
   local.x = std::floor(local.x / fit.texel) * fit.texel;
   local.y = std::floor(local.y / fit.texel) * fit.texel;
   center = eng::Vec3(rotation * eng::Vec4(local, 0));
-  const float reach = radius + 40;  // towards the light: casters up to about 30 m above the view
+  const float reach = radius + 25;  // towards the light: casters up to about 18 m above the ground
   const eng::Mat4 lightToWorld = glm::translate(eng::Mat4(1), center - dir * reach) * rotation;
   const eng::Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, reach + radius);
   fit.lightViewProjection = projection * SceneRenderer::EngineToGl() * glm::inverse(lightToWorld);
