@@ -140,7 +140,7 @@ TEST_F(LookRenderTest, RoomsTakeTheirOwnLightAndTheSunNeverThroughTheRoof) {
     eng::RenderSettings::environment.ambient = eng::SkyLight::Flat(sky);
     eng::RenderSettings::environment.room = {eng::Bounds::FromMinMax({-20, -1, 0}, {20, 3, 20}), eng::SkyLight::Flat(warm)};
     AddMesh(world, "Floor", eng::MeshFactory::Plane({40, 20}), grey, {0, 0, 10});
-    AddMesh(world, "Street", eng::MeshFactory::Plane({40, 20}), grey, {0, 0, -10});
+    AddMesh(world, "Street", eng::MeshFactory::Plane({40, 19.5f}), grey, {0, 0, -10.25f});  // ends 0.5 m short of the room
     AddMesh(world, "Roof", eng::MeshFactory::Box({40, 0.2f, 20}), grey, {0, 3.1f, 10});
     camera.SetPosition({0, 1.5f, -4});
     camera.LookAt({0, 0, 2});

@@ -148,8 +148,9 @@ float Brightness(eng::Vec3 c) { return (c.x + c.y + c.z) / 3; }
 TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
   ASSERT_TRUE(Open(scenes::kSandboxScene));
   const eng::Camera* camera = eng::Camera::main();
-  // Left of the cube and behind its front face: in its shadow, and seen by the camera.
-  const eng::Vec3 shaded = camera->WorldToScreenPoint({-0.7f, 0, 2.9f});
+  // Left of the cube and behind its front face: in its shadow (over 20 cm from its soft edge), and
+  // seen by the camera.
+  const eng::Vec3 shaded = camera->WorldToScreenPoint({-0.7f, 0, 3.4f});
   const eng::Vec3 open = camera->WorldToScreenPoint({-3, 0, 3});
   // Just outside the cube's right edge (the shadow falls to the left), where the outline goes.
   const eng::Vec3 edge =
