@@ -54,6 +54,8 @@ void AddSubMeshes(RenderFrame& frame, const eng::Renderer& r, const eng::MeshPtr
     const size_t slot = r.materials.empty() ? 0 : std::min(size_t(s), r.materials.size() - 1);
     item.surface = FrameCollector::SurfaceOf(r.materials.empty() ? nullptr : r.materials[slot].get());
     item.rim = rim;
+    item.castShadows = r.castShadows;
+    item.receiveShadows = r.receiveShadows;
     item.reload = reload && s == 0;
     frame.meshes.push_back(std::move(item));
   }

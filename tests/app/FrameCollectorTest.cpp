@@ -74,7 +74,7 @@ TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
   glow->EnableKeyword("_EMISSION");
   glow->mainTexture = std::make_shared<eng::Texture>(2, 2);
   AddMesh("Box", mesh, {red, glow});
-  AddMesh("Bare", eng::MeshFactory::Box());
+  AddMesh("Bare", eng::MeshFactory::Box())->castShadows = false;
   AddMesh("Empty", std::make_shared<eng::Mesh>(), {red});
   collector.Collect(frame);
   ASSERT_EQ(frame.meshes.size(), 4u);
@@ -91,6 +91,9 @@ TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
     EXPECT_EQ(surface.emission, eng::Colors::Green);
   }
   EXPECT_EQ(frame.meshes[3].surface.color, eng::Colors::White) << "no material draws lit white";
+  EXPECT_TRUE(frame.meshes[0].castShadows);
+  EXPECT_FALSE(frame.meshes[3].castShadows);
+  EXPECT_TRUE(frame.meshes[3].receiveShadows);
 }
 
 TEST_F(FrameCollectorTest, SpriteMaterialSamplesItsRectAndBlends) {
