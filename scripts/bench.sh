@@ -54,7 +54,8 @@ echo "Navigation mesh ..." >&2
 $build/bench/nav_bench --benchmark_filter='TownMesh' --benchmark_format=csv 2> /dev/null > "$data/nav.csv"
 echo "Headless GamePlay frames ..." >&2
 # Its own console reporter prints the traffic costs, so the CSV goes to a file.
-$build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$' \
+$build/bench/gameplay/gameplay_bench \
+  --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$|BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5$' \
   --benchmark_out="$data/gameplay.csv" --benchmark_out_format=csv > /dev/null 2>&1
 echo "Window frames at each quality level ..." >&2
 windowed $build/bench/app/gl_render_bench --benchmark_filter='BM_GamePlayFrame' --benchmark_format=csv \
@@ -75,6 +76,9 @@ row "Navigation mesh, full build (ms)" "$(csv_value "$data/nav.csv" BM_BuildTown
 row "Navigation mesh, load from file (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/1 real_time)" "< 10"
 row "Navigation mesh, load from memory (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/0 real_time)" "< 10"
 row "GamePlay frame headless, 3 customers (us)" "$(csv_value "$data/gameplay.csv" BM_GamePlayFrameWithPhysicsStep/3 real_time)"
+# Full traffic: the spawners' limits, 10 cars and 5 pedestrians.
+row "GamePlay frame headless, 3 customers, full traffic (us)" \
+  "$(csv_value "$data/gameplay.csv" BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5 real_time)" "< 100"
 for q in 0 1 2; do
   target=""
   [ $q = 1 ] && target=">= 60"
@@ -83,4 +87,6 @@ for q in 0 1 2; do
   row "  CPU of all threads per frame, quality $q (ms)" "$(csv_value "$data/gl.csv" "BM_GamePlayFrame/quality:$q" cpu_ms)"
 done
 row "Peak memory, headless (MB)" "$h_peak"
-row "Peak memory, window (MB)" "$w_peak"
+row "Peak memory, window (MB)" "$w_peak" "< 250"
+# Figures taken on a busy machine read worse: the load says how busy it was.
+row "Load average over the last minute, at the end" "$(cut -d' ' -f1 /proc/loadavg)"
