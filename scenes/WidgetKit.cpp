@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/SceneKit.h"
-#include "scenes/gameplay/GeneratedArt.h"
+#include "scenes/art/Sprites.h"
 
 namespace scenes {
 

@@ -15,7 +15,7 @@
 #include "kits/indicator/OffscreenMarker.h"
 #include "kits/vcam/VirtualCamera.h"
 #include "scenes/SceneKit.h"
-#include "scenes/gameplay/GeneratedArt.h"
+#include "scenes/art/Sprites.h"
 
 namespace scenes::gameplay {
 

@@ -10,8 +10,8 @@
 #include "kits/touch/TouchButton.h"
 #include "kits/touch/Touchpad.h"
 #include "scenes/SceneKit.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GeneratedArt.h"
 
 namespace scenes {
 

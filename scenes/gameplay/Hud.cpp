@@ -14,9 +14,9 @@
 #include "game/Scripts/Managers/UiManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WidgetKit.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GeneratedArt.h"
 
 namespace scenes::gameplay {
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSource.h"
@@ -8,6 +11,8 @@
 #include "game/barbershop/BarberArea.h"
 #include "game/barbershop/ShopDoor.h"
 #include "scenes/SceneKit.h"
+#include "scenes/art/Sprites.h"
+#include "scenes/art/Textures.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
 #include "scenes/gameplay/GeneratedArt.h"
@@ -52,14 +57,23 @@ void Points(eng::World& world, const std::string& group, const std::string& poin
   for (size_t i = 0; i < at.size(); ++i) Point(world, point + std::to_string(i), g, at[i], yaw);
 }
 
-/// A sprite renderer showing a wallpaper over the inside of a wall, stretched to its size.
-eng::SpriteRenderer* WallpaperWall(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec3 at,
-                                   float yaw, float width, const eng::SpritePtr& sprite) {
-  auto* o = Point(world, std::move(name), parent, at, yaw);
-  o->transform()->SetLocalScale({width / art::kWallpaperWidth, (kTop - kFloor) / art::kWallpaperHeight, 1});
-  auto* r = o->AddComponent<eng::SpriteRenderer>();
-  r->sprite = sprite;
-  return r;
+/// Wallpaper over the inside of a wall: a group object at the wall's middle with a row of equal
+/// panels under it, each a sprite renderer showing a wallpaper panel nearly unstretched (the
+/// pattern runs on from panel to panel), so that dots stay round on walls of any width.
+std::vector<eng::SpriteRenderer*> WallpaperWall(eng::World& world, std::string name, eng::SceneObject* parent,
+                                                eng::Vec3 at, float yaw, float width, const eng::SpritePtr& sprite) {
+  auto* wall = Point(world, std::move(name), parent, at, yaw);
+  const int panels = std::max(1, int(std::lround(width / art::kWallpaperWidth)));
+  const float panel = width / float(panels);
+  std::vector<eng::SpriteRenderer*> out;
+  for (int i = 0; i < panels; ++i) {
+    auto* o = Child(world, "Panel" + std::to_string(i), wall, {(float(i) + 0.5f) * panel - width / 2, 0, 0});
+    o->transform()->SetLocalScale({panel / art::kWallpaperWidth, (kTop - kFloor) / art::kWallpaperHeight, 1});
+    auto* r = o->AddComponent<eng::SpriteRenderer>();
+    r->sprite = sprite;
+    out.push_back(r);
+  }
+  return out;
 }
 
 void Walls(eng::World& world, eng::SceneObject* shop) {
@@ -202,12 +216,14 @@ ShopParts BuildShop(eng::World& world, eng::SceneObject* environment) {
 
   parts.wallpapers = art::Wallpapers();
   const float inside = 0.11f;
-  parts.walls = {
-      WallpaperWall(world, "WallpaperBack", parts.root, {(kWest + kPartition) / 2, (kFloor + kTop) / 2, kBack - inside},
-                    0, kPartition - kWest - 0.2f, parts.wallpapers[0]),
-      WallpaperWall(world, "WallpaperWest", parts.root, {kWest + inside, (kFloor + kTop) / 2, (kFront + kBack) / 2},
-                    -90, kBack - kFront - 0.2f, parts.wallpapers[0]),
-  };
+  parts.walls = WallpaperWall(world, "WallpaperBack", parts.root,
+                              {(kWest + kPartition) / 2, (kFloor + kTop) / 2, kBack - inside}, 0,
+                              kPartition - kWest - 0.2f, parts.wallpapers[0]);
+  for (auto* panel : WallpaperWall(world, "WallpaperWest", parts.root,
+                                   {kWest + inside, (kFloor + kTop) / 2, (kFront + kBack) / 2}, -90,
+                                   kBack - kFront - 0.2f, parts.wallpapers[0])) {
+    parts.walls.push_back(panel);
+  }
   parts.playerSpawnPoint = Point(world, "PlayerSpawnPoint", environment, kPlayerSpawn, 0);
   parts.mapBlock = {{kWest, kFront}, {kEast, kBack}, {0.85f, 0.45f, 0.3f, 1}};
   parts.room = eng::Bounds::FromMinMax({kWest, kFloor - 0.5f, kFront}, {kEast, kTop + 0.1f, kBack});

@@ -23,9 +23,9 @@
 #include "kits/indicator/OffscreenIndicator.h"
 #include "kits/indicator/OffscreenMarker.h"
 #include "scenes/SceneKit.h"
+#include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
-#include "scenes/gameplay/GeneratedArt.h"
 
 namespace scenes::gameplay {
 

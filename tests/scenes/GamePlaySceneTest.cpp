@@ -203,7 +203,7 @@ TEST_F(GamePlaySceneTest, ManagersHoldEverySceneReferenceTheirStepsUse) {
   ActivityManger& bootstrap = *ActivityManger::instance.Get();
   EXPECT_TRUE(bootstrap.environment && bootstrap.spawnPoint && bootstrap.openShopPart && bootstrap.closeShopPart &&
               bootstrap.shopDoor && bootstrap.hydrent);
-  EXPECT_EQ(bootstrap.walls.size(), 2u);
+  EXPECT_EQ(bootstrap.walls.size(), 11u);  // 2 m panels: six on the back wall, five on the west wall
   EXPECT_EQ(bootstrap.wallpapers.size(), 4u);
 }
 
