@@ -71,8 +71,7 @@ bool SceneRenderer::Init() {
   const std::string common = shaders::kCommon;
   if (!lit.Get({}) || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
       !color.Build("sprite", common + shaders::kSpriteVertex, shaders::kSpriteFragment) ||
-      !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
-      !sky.Build("sky", common + shaders::kSkyVertex, common + shaders::kSkyFragment)) {
+      !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
     return false;
   }
   gl::GenVertexArrays(1, &emptyVertexArray);
@@ -438,6 +437,13 @@ void SceneRenderer::DrawSky(const ViewItem& view, const eng::Mat4& viewProjectio
   const eng::Mat4 inverse = glm::inverse(viewProjection);
   const float horizon = HorizonNdcY(inverse, view.position);
   if (horizon >= 1) return;
+  // Built on first use: the splash and the menu show no sky, and every program built delays the first frame.
+  if (!skyTried) {
+    skyTried = true;
+    const std::string common = shaders::kCommon;
+    sky.Build("sky", common + shaders::kSkyVertex, common + shaders::kSkyFragment);
+  }
+  if (!sky.Valid()) return;
   const int from = std::max(0, int(std::floor((horizon + 1) * 0.5f * viewport.w)) - 1);
   gl::Scissor(int(viewport.x), int(viewport.y) + from, int(viewport.z), int(viewport.w) - from);
   currentLit = nullptr;

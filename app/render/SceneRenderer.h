@@ -93,6 +93,7 @@ class SceneRenderer {
 
   LitShaders lit;
   Shader depth, color, outline, sky;
+  bool skyTried = false;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;

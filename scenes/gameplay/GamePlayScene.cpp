@@ -54,7 +54,7 @@ void Lighting(eng::World& world, const eng::Bounds& shopRoom) {
   light->shadows = true;
   eng::Environment env;
   env.ambient = {{0.74f, 0.8f, 0.88f, 1}, {0.92f, 0.85f, 0.76f, 1}, {0.7f, 0.64f, 0.56f, 1}, 0.85f};
-  env.room = {shopRoom, {{1, 0.95f, 0.86f, 1}, {1, 0.9f, 0.78f, 1}, {0.85f, 0.74f, 0.6f, 1}, 1.25f}};
+  env.room = {shopRoom, {{0.95f, 0.9f, 0.82f, 1}, {1, 0.9f, 0.78f, 1}, {0.8f, 0.7f, 0.58f, 1}, 1.2f}};
   env.fogStart = 30;
   env.fogEnd = 130;
   eng::RenderSettings::environment = env;

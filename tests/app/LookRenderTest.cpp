@@ -12,6 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "app/render/ColorSpace.h"
+#include "app/render/LitShaders.h"
+#include "scenes/SandboxScene.h"
 #include "tests/app/WindowTest.h"
 
 namespace {
@@ -241,5 +243,27 @@ TEST_F(LookRenderTest, ShadowEdgesAreSoftAndLitGroundIsFreeOfAcne) {
     EXPECT_LT(hi - lo, 0.02f) << "acne on the lit ground, quality " << quality;
   }
 }
+
+// Every variant of the lit program, and the sky, compile and link in both dialects: the WebGL 2
+// build takes the GLSL ES one, and a variant is only built when a draw first needs it.
+class LookDialectTest : public test::WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LookDialectTest, EveryLitVariantAndTheSkyBuild) {
+  ASSERT_TRUE(Open(scenes::kSandboxScene, GetParam()));
+  app::LitShaders lit;
+  for (int taps : {0, 4, 9}) {
+    for (int flags = 0; flags < 16; ++flags) {
+      const app::LitShaders::Key key{taps, bool(flags & 1), bool(flags & 2), bool(flags & 4), bool(flags & 8)};
+      if (taps > 0 && !key.lit) continue;  // shadows only ever reach lit draws
+      EXPECT_NE(lit.Get(key), nullptr) << "taps " << taps << ", flags " << flags;
+    }
+  }
+  // The sandbox's camera looks over the horizon: the sky's program is built and drawn (a program
+  // that fails logs an error, which fails the test).
+  Render(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, LookDialectTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "GlslEs300" : "Glsl330Core"; });
 
 }  // namespace
