@@ -54,9 +54,12 @@ echo "Navigation mesh ..." >&2
 $build/bench/nav_bench --benchmark_filter='TownMesh' --benchmark_format=csv 2> /dev/null > "$data/nav.csv"
 echo "Headless GamePlay frames ..." >&2
 # Its own console reporter prints the traffic costs, so the CSV goes to a file.
-$build/bench/gameplay/gameplay_bench \
-  --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$|BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5$' \
+$build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$' \
   --benchmark_out="$data/gameplay.csv" --benchmark_out_format=csv > /dev/null 2>&1
+# A CSV file holds one set of counters: the traffic run (10 cars and 5 pedestrians, the spawners'
+# limits) writes its own.
+$build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5$' \
+  --benchmark_out="$data/traffic.csv" --benchmark_out_format=csv > /dev/null 2>&1
 echo "Window frames at each quality level ..." >&2
 windowed $build/bench/app/gl_render_bench --benchmark_filter='BM_GamePlayFrame' --benchmark_format=csv \
   2> /dev/null > "$data/gl.csv"
@@ -76,9 +79,8 @@ row "Navigation mesh, full build (ms)" "$(csv_value "$data/nav.csv" BM_BuildTown
 row "Navigation mesh, load from file (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/1 real_time)" "< 10"
 row "Navigation mesh, load from memory (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/0 real_time)" "< 10"
 row "GamePlay frame headless, 3 customers (us)" "$(csv_value "$data/gameplay.csv" BM_GamePlayFrameWithPhysicsStep/3 real_time)"
-# Full traffic: the spawners' limits, 10 cars and 5 pedestrians.
 row "GamePlay frame headless, 3 customers, full traffic (us)" \
-  "$(csv_value "$data/gameplay.csv" BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5 real_time)" "< 100"
+  "$(csv_value "$data/traffic.csv" BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5 real_time)" "< 100"
 for q in 0 1 2; do
   target=""
   [ $q = 1 ] && target=">= 60"

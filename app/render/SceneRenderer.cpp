@@ -70,7 +70,8 @@ eng::Mat4 SceneRenderer::EngineToGl() { return glm::scale(eng::Mat4(1), eng::Vec
 bool SceneRenderer::Init() {
   const std::string common = shaders::kCommon;
   if (!lit.Get({}) || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
-      !color.Build("sprite", common + shaders::kSpriteVertex, shaders::kSpriteFragment) ||
+      !color.Build("sprite", "#define FOGGED\n" + common + shaders::kColorVertex,
+                   std::string("#define FOGGED\n") + shaders::kColorFragment) ||
       !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
     return false;
   }

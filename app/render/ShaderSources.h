@@ -298,7 +298,9 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
-// The widget layer: vertex colour times texture, in pixels.
+// Vertex colour times texture: the widget layer's, in pixels; with FOGGED defined (and kCommon in
+// front), the scene's sprites, lines and particles: unlit, in their colours as picked, fogged per
+// vertex (they are small).
 inline constexpr const char* kColorVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -306,9 +308,20 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef FOGGED
+uniform vec3 uCameraPosition;
+uniform vec2 uFog;
+out vec4 vFog;
+#endif
 void main() {
   vUv = aUv;
   vColor = aColor;
+#ifdef FOGGED
+  vec3 view = aPosition - uCameraPosition;
+  float fog = clamp((length(view) - uFog.x) * uFog.y, 0.0, 1.0);
+  view = normalize(view);
+  vFog = vec4(SkyGradient(vec3(view.x, max(view.y, 0.0), view.z)), fog * fog * (3.0 - 2.0 * fog));
+#endif
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -316,42 +329,16 @@ void main() {
 inline constexpr const char* kColorFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTexture;
-layout(location = 0) out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
-)";
-
-// Sprites, lines and particles: unlit, in their colours as picked, fogged per vertex (they are small).
-inline constexpr const char* kSpriteVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec2 uFog;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vFog;
-void main() {
-  vUv = aUv;
-  vColor = aColor;
-  vec3 view = aPosition - uCameraPosition;
-  float fog = clamp((length(view) - uFog.x) * uFog.y, 0.0, 1.0);
-  view = normalize(view);
-  vFog = vec4(SkyGradient(vec3(view.x, max(view.y, 0.0), view.z)), fog * fog * (3.0 - 2.0 * fog));
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-inline constexpr const char* kSpriteFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+#ifdef FOGGED
 in vec4 vFog;
+#endif
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  vec4 c = texture(uTexture, vUv) * vColor;
-  fragColor = vec4(mix(c.rgb, vFog.rgb, vFog.a), c.a);
+  fragColor = texture(uTexture, vUv) * vColor;
+#ifdef FOGGED
+  fragColor.rgb = mix(fragColor.rgb, vFog.rgb, vFog.a);
+#endif
 }
 )";
 
