@@ -79,7 +79,7 @@ row "Navigation mesh, full build (ms)" "$(csv_value "$data/nav.csv" BM_BuildTown
 row "Navigation mesh, load from file (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/1 real_time)" "< 10"
 row "Navigation mesh, load from memory (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/0 real_time)" "< 10"
 row "GamePlay frame headless, 3 customers (us)" "$(csv_value "$data/gameplay.csv" BM_GamePlayFrameWithPhysicsStep/3 real_time)"
-row "GamePlay frame headless, 3 customers, full traffic (us)" \
+row "GamePlay frame headless, 3 customers, traffic (us)" \
   "$(csv_value "$data/traffic.csv" BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5 real_time)" "< 100"
 for q in 0 1 2; do
   target=""

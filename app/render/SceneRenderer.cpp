@@ -219,8 +219,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   }
   lighting = SceneLighting::Of(frame);
   SetAnisotropy(quality.anisotropy);
-  const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 &&
-                       quality.shadowTaps > 0 && !frame.views.empty();
+  const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
     const ShadowFit fit =
         FitShadow(frame.views.back(), frame.light.direction, std::min(quality.shadowDistance, frame.views.back().farClip),
@@ -260,7 +259,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  shadowTaps = shadows ? quality.shadowTaps : 0;
+  viewHasShadows = shadows;
   const eng::Mat4 viewProjection = view.projection * view.worldToCamera;
   const Planes planes = Frustum(viewProjection);
   opaque.clear();
@@ -335,8 +334,8 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
 LitShaders::Key SceneRenderer::LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const {
   const Surface& s = item.surface;
   // Outside the shadow map's box every lookup reads lit: such a mesh needs no taps.
-  const bool shadowed = s.lit && item.receiveShadows && shadowTaps > 0 && Visible(item, gpu, lightPlanes);
-  return {shadowed ? shadowTaps : 0, s.lit, s.texture != nullptr, item.rim.a > 0,
+  const bool shadowed = s.lit && item.receiveShadows && viewHasShadows && Visible(item, gpu, lightPlanes);
+  return {shadowed, s.lit, s.texture != nullptr, item.rim.a > 0,
           s.lit && (s.smoothness > 0 || s.metallic > 0)};
 }
 

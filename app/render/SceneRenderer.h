@@ -109,7 +109,7 @@ class SceneRenderer {
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
   int currentDecal = 0;
-  int shadowTaps = 0;
+  bool viewHasShadows = false;
   SceneLighting lighting;
   /// Per-view uniforms, given to each lit variant the first time it draws in a view.
   struct ViewUniforms {

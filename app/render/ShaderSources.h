@@ -33,8 +33,7 @@ vec3 Hemisphere(vec3 n, vec3 sky, vec3 equator, vec3 ground) {
 }
 )";
 
-// The lit program's variants (see LitShaders) define SHADOW_TAPS (0, 4 or 9), LIT, TEXTURED, RIM and
-// GLOSSY. Lit variants light in linear light and end with the tone curve; unlit ones show their
+// The lit program's variants (see LitShaders) define SHADOWED, LIT, TEXTURED, RIM and GLOSSY. Lit variants light in linear light and end with the tone curve; unlit ones show their
 // colours as picked. Per vertex: the sky light by facing, the room's instead where the vertex lies in
 // the room (see InRoom), the fog's colour (the sky behind the vertex) and the shadow lookup's position,
 // moved off the surface along its normal against acne. Fog and the shadows' fade go by the distance
@@ -76,7 +75,7 @@ out float vRoom;
 #if TEXTURED
 out vec2 vUv;
 #endif
-#if SHADOW_TAPS > 0
+#if SHADOWED
 out vec4 vShadowPosition;
 #endif
 // 1 inside the room's box, 0 outside, with a 10 cm ramp. A wall's face runs past the box's corners,
@@ -106,7 +105,7 @@ void main() {
   float room = InRoom(world.xyz, n);
   vAmbient.rgb = mix(Hemisphere(n, uAmbientSky, uAmbientEquator, uAmbientGround),
                      Hemisphere(n, uRoomSky, uRoomEquator, uRoomGround), room);
-#if SHADOW_TAPS > 0
+#if SHADOWED
   vAmbient.a = 1.0;
 #else
   vAmbient.a = 1.0 - room;
@@ -120,7 +119,7 @@ void main() {
 #if TEXTURED
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
 #endif
-#if SHADOW_TAPS > 0
+#if SHADOWED
   vShadowPosition = uLightViewProjection * vec4(world.xyz + n * uShadowNormalOffset, 1.0);
 #endif
   gl_Position = uViewProjection * world;
@@ -145,7 +144,7 @@ in float vRoom;
 #if TEXTURED
 in vec2 vUv;
 #endif
-#if SHADOW_TAPS > 0
+#if SHADOWED
 in vec4 vShadowPosition;
 #endif
 uniform sampler2D uTexture;
@@ -166,24 +165,15 @@ uniform vec3 uRoomEquator;
 uniform vec3 uRoomGround;
 layout(location = 0) out vec4 fragColor;
 
-#if SHADOW_TAPS > 0
-// Each lookup is a hardware-filtered comparison (2 x 2 texels), so a few of them a texel apart
-// give a soft edge; the shadows fade out before the edge of the map's reach.
+#if SHADOWED
+// Each lookup is a hardware-filtered comparison (2 x 2 texels), so four of them in a square 1.5
+// texels wide give a soft edge (nine cost High a fifth of its frame for little more); the shadows fade out before the edge of the map's reach.
 float Lightness(float depth) {
   vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-#if SHADOW_TAPS >= 9
-  float o = uShadowTexel;
-  float sum = 0.0;
-  for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) sum += texture(uShadowMap, p + vec3(float(x) * o, float(y) * o, 0.0));
-  }
-  sum /= 9.0;
-#else
   float o = uShadowTexel * 0.75;
   float sum = 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
                       texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
-#endif
   float fade = clamp((uShadowFade.x - depth) * uShadowFade.y, 0.0, 1.0);
   return mix(1.0, sum, uShadowStrength * fade);
 }
@@ -211,7 +201,7 @@ void main() {
 #endif
 #if LIT
   float sun = max(dot(n, -uLightDirection), 0.0) * vAmbient.a;
-#if SHADOW_TAPS > 0
+#if SHADOWED
   // Faces turned from the sun and what lies beyond the shadows' reach need no lookups (a software
   // rasteriser skips them for whole blocks of pixels).
   if (sun > 0.0 && depth < uShadowFade.x) sun *= Lightness(depth);
