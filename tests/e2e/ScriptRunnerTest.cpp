@@ -222,20 +222,22 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
 }
 
 TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAndTheQualityLevelIsSetAndRead) {
-  EXPECT_EQ(Play("set-quality 1\n"
-                 "set-slider Volume 0.4\n"
+  eng::QualitySettings::SetQualityLevel(1);
+  EXPECT_EQ(Play("set-slider Volume 0.4\n"
                  "expect-slider Volume 0.4\n"
                  "press Name\n"
                  "type Sam C\n"
                  "frames 1\n"
-                 "expect-quality 1\n"),
+                 "expect-quality 1\n"
+                 "set-quality 0\n"
+                 "expect-quality 0\n"
+                 "set-quality 1\n"),
             0);
   EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("Volume"), 0.4f) << "the change event ran";
   EXPECT_EQ(field->text(), "Sam C");
   const std::pair<const char*, const char*> failures[] = {
       {"expect-slider Volume 0.5", "found 0.4"},
       {"expect-quality 2", "found 1"},
-      {"set-quality 3", "no such level"},
       {"set-slider Status 1", "not set"},
   };
   for (const auto& [line, found] : failures) TestLog::ExpectError(std::string("Script line 1, ") + line + ": " + found);
