@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Texture.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "kits/minimap/Minimap.h"
@@ -52,6 +53,8 @@ struct ShopParts {
   std::vector<eng::SpritePtr> wallpapers;
   eng::SceneObject* playerSpawnPoint = nullptr;
   kit::MapBlock mapBlock;
+  /// The rooms' inside, out to the middle of their walls and from below the floor to the roof's underside.
+  eng::Bounds room;
 };
 ShopParts BuildShop(eng::World& world, eng::SceneObject* environment);
 
@@ -71,6 +74,8 @@ PlayerParts BuildPlayerRig(eng::World& world, const eng::SceneObject& spawnPoint
 /// The HUD canvas with every widget of the HUD manager and the tap-to-fill game.
 struct HudParts {
   Vesk::UiManager* ui = nullptr;
+  /// The HUD's lowest layer, for markers over the world (off-screen indicator).
+  eng::SceneObject* markers = nullptr;
   TapSystem* tapSystem = nullptr;
   kit::Minimap* minimap = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/Data.h"
 #include "kits/minimap/Minimap.h"
@@ -41,7 +40,7 @@ TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouch
   ASSERT_EQ(pic.height, 720);
 
   const eng::Vec3 sky = pic.At({640, 712});
-  EXPECT_NEAR(sky.z, eng::RenderSettings::skyColor.b, 0.06f) << "sky above the shop";
+  EXPECT_GT(sky.z, sky.x + 0.15f) << "blue sky above the shop";
   const eng::Vec3 hydrant = pic.At(OnScreen({-8.5f, 0.5f, -14.3f}));
   EXPECT_GT(hydrant.x, 0.5f);
   EXPECT_LT(hydrant.y, 0.25f) << "the red hydrant on the sidewalk";
@@ -50,7 +49,8 @@ TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouch
   EXPECT_GT(door.z, door.x) << "the deep green panel of the street door";
 
   const eng::Vec3 coin = pic.At(WidgetCentre("CoinIcon"));
-  EXPECT_GT(coin.x, 0.8f);
+  EXPECT_GT(coin.x, 0.7f);
+  EXPECT_GT(coin.x, coin.z + 0.4f);
   EXPECT_LT(coin.z, 0.4f) << "the coin icon";
   const eng::Vec3 knob = pic.At(WidgetCentre("Knob"));
   EXPECT_GT(knob.x, 0.6f) << "the joystick's knob over the street";

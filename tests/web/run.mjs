@@ -32,6 +32,13 @@ const haircutData = ['e2e/haircut-data/prefs.json', 'e2e/haircut-data/barberShop
 // The same with the consent given and no ad ever filled, so that nothing covers the controls.
 const playData = [...haircutData, 'e2e/ads-fill-off-data/consent.json', 'e2e/ads-fill-off-data/settings.json'];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Polls until test() holds or seconds pass: a loaded machine draws fewer frames in the same wall time.
+const until = async (test, seconds) => {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(50)) {
+    if (await test()) return true;
+  }
+  return test();
+};
 
 class Failure extends Error {}
 const check = (ok, what) => {
@@ -113,7 +120,7 @@ const tests = [
         await sleep(50);
       }
       await touch(page, 'touchEnd', [walk(80)]);
-      await sleep(500);
+      await until(async () => distance(before.position, (await probe(page, 'object Player')).position) > 1, 10);
       await page.screenshot(join(shots, 'web-touch.png'));
       await touch(page, 'touchEnd', []);
       const after = await probe(page, 'object Player');
@@ -134,7 +141,7 @@ const tests = [
         page.send('Input.dispatchMouseEvent', {type, x, y, button, buttons, clickCount: type === 'mouseMoved' ? 0 : 1});
       const before = await probe(page, 'object Player');
       await key('keyDown');
-      await sleep(800);
+      await until(async () => distance(before.position, (await probe(page, 'object Player')).position) > 1, 10);
       await key('keyUp');
       const walked = await probe(page, 'object Player');
       check(distance(before.position, walked.position) > 1, `W did not walk: ${JSON.stringify([before, walked])}`);
