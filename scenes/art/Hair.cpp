@@ -128,32 +128,39 @@ eng::MeshPtr HairShell(const std::function<bool(eng::Vec3)>& inside, float lift,
   };
   auto mesh = std::make_shared<eng::Mesh>();
   mesh->name = "HairShell";
+  // One vertex per grid point that a quad of the region uses, shared by its quads.
+  std::vector<int> index(size_t((kRings + 1) * (kSides + 1)), -1);
+  auto vertex = [&](int ring, int side) {
+    int& at = index[size_t(ring * (kSides + 1) + side)];
+    if (at < 0) {
+      const eng::Vec3 d = direction(ring, side);
+      const eng::Vec3 n = SurfaceNormal(d);
+      const float f = 0.84f + 0.3f * ValueNoise({float(side % kSides) * 0.7f, float(ring) * 0.7f}, seed);
+      at = int(mesh->vertices.size());
+      mesh->vertices.push_back(HeadSurface(d) + n * lift);
+      mesh->normals.push_back(n);
+      mesh->uv.push_back({0, 0});
+      mesh->colors.push_back({std::min(1.0f, colour.r * f), std::min(1.0f, colour.g * f), std::min(1.0f, colour.b * f), 1});
+    }
+    return uint32_t(at);
+  };
   std::vector<uint32_t> triangles;
   for (int i = 0; i < kRings; ++i) {
     for (int j = 0; j < kSides; ++j) {
-      const eng::Vec3 quad[4] = {direction(i, j), direction(i + 1, j), direction(i + 1, j + 1), direction(i, j + 1)};
-      if (!inside(eng::Normalize(quad[0] + quad[1] + quad[2] + quad[3]))) continue;
-      eng::Vec3 p[4], n[4];
-      eng::Color c[4];
       const int ij[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-      for (int k = 0; k < 4; ++k) {
-        n[k] = SurfaceNormal(quad[k]);
-        p[k] = HeadSurface(quad[k]) + n[k] * lift;
-        const float f = 0.84f + 0.3f * ValueNoise({float(ij[k][1]) * 0.7f, float(ij[k][0]) * 0.7f}, seed);
-        c[k] = {std::min(1.0f, colour.r * f), std::min(1.0f, colour.g * f), std::min(1.0f, colour.b * f), 1};
-      }
+      eng::Vec3 middle{0};
+      for (const auto& c : ij) middle += direction(c[0], c[1]);
+      if (!inside(eng::Normalize(middle))) continue;
       for (const auto& tri : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-        int a = tri[0], b = tri[1], cc = tri[2];
-        const eng::Vec3 facing = glm::cross(p[b] - p[a], p[cc] - p[a]);
-        if (glm::length(facing) < 1e-10f) continue;  // degenerate at the poles
-        if (glm::dot(facing, p[a] + p[b] + p[cc]) < 0) std::swap(b, cc);
-        for (int k : {a, b, cc}) {
-          triangles.push_back(uint32_t(mesh->vertices.size()));
-          mesh->vertices.push_back(p[k]);
-          mesh->normals.push_back(n[k]);
-          mesh->uv.push_back({0, 0});
-          mesh->colors.push_back(c[k]);
-        }
+        // Degenerate at the poles, where a quad's two corners are one point.
+        const eng::Vec3 a = direction(ij[tri[0]][0], ij[tri[0]][1]), b = direction(ij[tri[1]][0], ij[tri[1]][1]),
+                        c = direction(ij[tri[2]][0], ij[tri[2]][1]);
+        const eng::Vec3 facing = glm::cross(b - a, c - a);
+        if (glm::length(facing) < 1e-8f) continue;
+        uint32_t v[3] = {vertex(ij[tri[0]][0], ij[tri[0]][1]), vertex(ij[tri[1]][0], ij[tri[1]][1]),
+                         vertex(ij[tri[2]][0], ij[tri[2]][1])};
+        if (glm::dot(facing, a + b + c) < 0) std::swap(v[1], v[2]);
+        triangles.insert(triangles.end(), {v[0], v[1], v[2]});
       }
     }
   }

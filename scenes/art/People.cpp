@@ -20,19 +20,19 @@ eng::Color Mix(eng::Color a, eng::Color b, float t) {
 }
 
 /// A limb from its joint (y = 0) down to -length, radius r0 at the joint and r1 at the end, both ends rounded.
-eng::MeshPtr Limb(float length, float r0, float r1, int sides = 9) {
+eng::MeshPtr Limb(float length, float r0, float r1, int sides = 8) {
   std::vector<ProfilePoint> profile;
-  for (int i = 0; i <= 3; ++i) {  // the lower end's half ball, from its pole up
-    const float a = kPi / 2 * float(i) / 3;
+  for (int i = 0; i <= 2; ++i) {  // the lower end's half ball, from its pole up
+    const float a = kPi / 2 * float(i) / 2;
     profile.push_back({r1 * std::sin(a), -length - r1 * std::cos(a)});
   }
-  for (int i = 1; i <= 3; ++i) {  // the middle, bulging a little above the middle
-    const float t = float(i) / 4;
+  for (int i = 1; i <= 2; ++i) {  // the middle, bulging a little above the middle
+    const float t = float(i) / 3;
     const float bulge = 1 + 0.06f * std::sin(kPi * t);
     profile.push_back({(r1 + (r0 - r1) * t) * bulge, -length * (1 - t)});
   }
-  for (int i = 0; i <= 3; ++i) {  // the joint's half ball, up to its pole
-    const float a = kPi / 2 * float(i) / 3;
+  for (int i = 0; i <= 2; ++i) {  // the joint's half ball, up to its pole
+    const float a = kPi / 2 * float(i) / 2;
     profile.push_back({r0 * std::cos(a), r0 * std::sin(a)});
   }
   return Lathe(profile, sides, false);
@@ -96,7 +96,7 @@ void Face(MeshBuilder& b, const BodyLook& look) {
     b.Add(Tube(brow, {0.0055f, 0.006f, 0.005f, 0.0035f}, 5), eng::Mat4(1), Shade(look.hair, 0.9f));
   }
   // Nose: bridge and tip, with the wings of the nostrils.
-  b.Add(RoundedBox({0.022f, 0.05f, 0.026f}, 0.01f, 2), Place(OnFace(0, -0.012f, -0.002f), {-14, 0, 0}), skin);
+  b.Add(RoundedBox({0.022f, 0.05f, 0.026f}, 0.01f, 1), Place(OnFace(0, -0.012f, -0.002f), {-14, 0, 0}), skin);
   b.Add(eng::MeshFactory::Sphere(1, 6, 8), Place(OnFace(0, -0.034f, 0.012f), {}, {0.012f, 0.011f, 0.011f}), skin);
   for (float side : {-1.0f, 1.0f}) {
     b.Add(eng::MeshFactory::Sphere(1, 5, 6), Place(OnFace(side * 0.013f, -0.037f, 0.003f), {}, eng::Vec3(0.0085f)),
@@ -129,13 +129,13 @@ void Forearm(MeshBuilder& b, const BodyLook& look, eng::Color sleeve) {
   // The hand: palm facing the thigh, fingers down, the thumb to the front.
   const eng::Color skin = look.skin;
   const float wrist = -kForearm - 0.005f;
-  b.Add(RoundedBox({0.034f, 0.085f, 0.078f}, 0.015f, 2), Place({0, wrist - 0.04f, 0.004f}), skin);
+  b.Add(RoundedBox({0.034f, 0.085f, 0.078f}, 0.015f, 1), Place({0, wrist - 0.04f, 0.004f}), skin);
   for (int f = 0; f < 4; ++f) {
     const float z = 0.027f - 0.018f * float(f);
     const float length = f == 0 || f == 3 ? 0.04f : 0.047f;
-    b.Add(Limb(length, 0.0095f, 0.0085f, 6), Place({0.003f, wrist - 0.078f, z}, {4 + 3 * float(f), 0, 0}), skin);
+    b.Add(Limb(length, 0.0095f, 0.0085f, 5), Place({0.003f, wrist - 0.078f, z}, {4 + 3 * float(f), 0, 0}), skin);
   }
-  b.Add(Limb(0.045f, 0.012f, 0.01f, 6), Place({0.006f, wrist - 0.02f, 0.04f}, {-35, 0, 0}), skin);
+  b.Add(Limb(0.045f, 0.012f, 0.01f, 5), Place({0.006f, wrist - 0.02f, 0.04f}, {-35, 0, 0}), skin);
 }
 
 void Thigh(MeshBuilder& b, const BodyLook& look) {
@@ -149,7 +149,7 @@ void Shin(MeshBuilder& b, const BodyLook& look) {
   if (!look.skirt) b.Add(Lathe({{0.05f, -kShin + 0.09f}, {0.056f, -kShin + 0.06f}}, 10, true), eng::Mat4(1), Shade(c, 0.9f));
   // The shoe: upper, toe cap, a darker sole and heel.
   const eng::Color sole = Shade(look.shoes, 0.55f);
-  b.Add(RoundedBox({0.095f, 0.07f, 0.2f}, 0.03f, 2), Place({0, -kShin + 0.045f, 0.035f}), look.shoes);
+  b.Add(RoundedBox({0.095f, 0.07f, 0.2f}, 0.03f, 1), Place({0, -kShin + 0.045f, 0.035f}), look.shoes);
   b.Add(eng::MeshFactory::Sphere(1, 6, 10), Place({0, -kShin + 0.035f, 0.12f}, {}, {0.048f, 0.032f, 0.06f}), look.shoes);
   b.Add(RoundedBox({0.102f, 0.022f, 0.27f}, 0.009f, 1), Place({0, -kShin + 0.011f, 0.05f}), sole);
 }

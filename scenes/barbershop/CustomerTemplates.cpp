@@ -115,26 +115,26 @@ const std::vector<CustomerLook>& PedestrianLooks() {
                              palette::kWalnut, 0.1f);
     ana.skirt = true;
     out.push_back(person("Ana", ana, palette::kTealPlaster,
-                         Head(48, 100, 150, 130, Lay(HairFlow::Back, 0.17f, 0.007f, 0.009f, 0.75f, 0.1f), false)));
+                         Head(48, 100, 150, 64, Lay(HairFlow::Back, 0.17f, 0.009f, 0.01f, 0.75f, 0.1f, 3, 0.018f), false)));
     art::BodyLook omar = Body(palette::kSkin[3], palette::kHairBlack, palette::kSand, palette::kTileCharcoal,
                               palette::kLeatherBlack, 0.6f);
     omar.jacket = art::Shade(palette::kBarberBlue, 0.75f);
     out.push_back(person("Omar", omar, art::Shade(palette::kBrick, 0.8f),
-                         Head(44, 92, 112, 110, Lay(HairFlow::Crown, 0.03f, 0.006f, 0.004f), false)));
+                         Head(44, 92, 112, 56, Lay(HairFlow::Crown, 0.035f, 0.008f, 0.005f, 0, 0, 3, 0.018f), false)));
     art::BodyLook lena = Body(palette::kSkin[0], palette::kHairBlond, palette::kSage, palette::kSand, palette::kOak, 0.2f);
     lena.shortSleeves = true;
     out.push_back(person("Lena", lena, art::Shade(palette::kBarberBlue, 0.9f),
-                         Head(46, 98, 140, 130, Lay(HairFlow::SidePart, 0.13f, 0.0065f, 0.008f, 0.6f), false)));
+                         Head(46, 98, 140, 64, Lay(HairFlow::SidePart, 0.13f, 0.0085f, 0.009f, 0.6f, 0, 3, 0.018f), false)));
     art::BodyLook sam = Body(palette::kSkin[4], palette::kHairBlack, palette::kWarningAmber, art::Shade(palette::kBarberBlue, 0.6f),
                              palette::kTrim, 0.7f);
     sam.shortSleeves = true;
     out.push_back(person("Sam", sam, palette::kSage,
-                         Head(40, 88, 110, 110, Lay(HairFlow::Out, 0.022f, 0.01f, 0.006f, 0, 1.0f, 4, 0.016f), false)));
+                         Head(40, 88, 110, 56, Lay(HairFlow::Out, 0.022f, 0.012f, 0.006f, 0, 1.0f, 4, 0.02f), false)));
     art::BodyLook theo = Body(palette::kSkin[2], palette::kHairGrey, art::Shade(palette::kTealPlaster, 0.9f),
                               palette::kWalnut, palette::kLeatherBlack, 0.9f);
     theo.jacket = art::Shade(palette::kWalnut, 1.1f);
     out.push_back(person("Theo", theo, palette::kSand,
-                         Head(64, 98, 114, 110, Lay(HairFlow::Back, 0.05f, 0.006f, 0.005f), false)));
+                         Head(64, 98, 114, 56, Lay(HairFlow::Back, 0.055f, 0.008f, 0.006f, 0, 0, 3, 0.018f), false)));
     return out;
   }();
   return looks;
