@@ -14,16 +14,8 @@ using art::HairLay;
 
 HairLay Lay(HairFlow flow, float length, float thickness, float lift, float hang = 0, float curl = 0, int strands = 3,
             float spread = 0.012f) {
-  HairLay lay;
-  lay.flow = flow;
-  lay.length = length;
-  lay.thickness = thickness;
-  lay.lift = lift;
-  lay.hang = hang;
-  lay.curl = curl;
-  lay.strands = strands;
-  lay.spread = spread;
-  return lay;
+  return {.flow = flow, .length = length, .thickness = thickness, .lift = lift, .hang = hang, .curl = curl,
+          .strands = strands, .spread = spread};
 }
 
 HairStyle Head(float front, float side, float back, int pieces, HairLay lay, bool skinned) {
@@ -49,14 +41,7 @@ HairStyle Beard(float halfWidth, float low, float high, bool sideburns, int piec
 
 art::BodyLook Body(eng::Color skin, eng::Color hair, eng::Color shirt, eng::Color trousers, eng::Color shoes,
                    float build) {
-  art::BodyLook body;
-  body.skin = skin;
-  body.hair = hair;
-  body.shirt = shirt;
-  body.trousers = trousers;
-  body.shoes = shoes;
-  body.build = build;
-  return body;
+  return {.skin = skin, .shirt = shirt, .trousers = trousers, .shoes = shoes, .hair = hair, .build = build};
 }
 
 }  // namespace
