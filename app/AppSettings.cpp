@@ -51,10 +51,15 @@ AppSettings AppSettings::Load(const std::filesystem::path& file) {
   const AppSettings s = Read(read.value, reader);
   // A repaired value (a number beyond the double range came in as null) would be lost for good if
   // the file were rewritten without a copy.
-  if (reader.Skipped() > 0 || (read.repaired > 0 && read.value != before)) {
-    eng::Log::Warning("AppSettings::Load: settings file kept aside as " + eng::AtomicFile::KeepAside(file).string());
+  const bool keptAside = reader.Skipped() > 0 || (read.repaired > 0 && read.value != before);
+  if (keptAside) {
+    // A copy: the file stays in place until the write below replaces it.
+    eng::Log::Warning("AppSettings::Load: settings file kept aside as " + eng::AtomicFile::CopyAside(file).string());
   }
-  if (read.value != before || read.status != eng::JsonFile::Status::Ok) eng::JsonFile::Write(file, read.value);
+  // Whatever was kept aside is written back: the next start must find the settings, not the defaults.
+  if (keptAside || read.value != before || read.status != eng::JsonFile::Status::Ok) {
+    eng::JsonFile::Write(file, read.value);
+  }
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/io/PrefStore.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/runtime/EngineSystems.h"
+#include "game/frontend/QualityManager.h"
 #include "kits/services/Services.h"
 #include "scenes/SceneRegistry.h"
 
@@ -13,6 +14,8 @@ namespace app {
 AppSettings OpenDataFolder(const AppOptions& options) {
   if (!options.dataDir.empty()) eng::DataFolder::SetOverride(options.dataDir);
   eng::Prefs::Store().Open(eng::DataFolder::Path() / eng::Prefs::kFileName);
+  // The menu's settings apply it too, but a run may start in any scene.
+  QualityManager::ApplyStoredQuality();
   AppSettings settings = AppSettings::Load(eng::DataFolder::Path() / AppSettings::kFileName);
   kit::ServiceSettings::Set(settings.services);
   return settings;

@@ -10,8 +10,9 @@ class World;
 
 namespace app {
 
-/// Points the data folder where the options say, opens the preference store, and
-/// reads the settings file; the services' section takes effect for the process.
+/// Points the data folder where the options say, opens the preference store (and hands its
+/// graphics quality to the engine), and reads the settings file; the services' section takes
+/// effect for the process.
 AppSettings OpenDataFolder(const AppOptions& options);
 /// Drops the services before the world they deliver to goes.
 void CloseServices();

@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -28,6 +31,13 @@ class QuietLog : public eng::LogSink {
 [[noreturn]] inline void Broken(const std::string& what) {
   std::fprintf(stderr, "property broken: %s\n", what.c_str());
   std::abort();
+}
+
+/// A folder of this process for a target's files, in memory where possible (loaders flush to disk).
+inline std::filesystem::path ScratchFolder(const std::string& target) {
+  const std::filesystem::path base =
+      std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  return base / ("fs-fuzz-" + target + "-" + std::to_string(::getpid()));
 }
 
 inline std::string Text(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }

@@ -1,7 +1,5 @@
 // The preference store's loader on any file: it never crashes, and what it writes back after
 // skipping bad entries reads again without a single warning.
-#include <unistd.h>
-
 #include <filesystem>
 #include <limits>
 
@@ -9,24 +7,9 @@
 #include "engine/io/PrefStore.h"
 #include "fuzz/FuzzSupport.h"
 
-namespace {
-
-std::filesystem::path Folder() {
-  // In memory where possible: the loader's write-back flushes to disk.
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    auto d = base / ("fs-fuzz-prefs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::QuietLog log;
-  const auto dir = Folder();
+  static const std::filesystem::path dir = fuzz::ScratchFolder("prefs");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto file = dir / "prefs.json";

@@ -7,6 +7,8 @@ class Time {
  public:
   static float DeltaTime();
   static float UnscaledDeltaTime();
+  /// The longest frame the scaled clock counts: DeltaTime() is min(real frame time, this) times the scale.
+  static float MaximumDeltaTime();
   static float FixedDeltaTime();
   static double Now();      ///< scaled seconds since the world started
   static double RealNow();  ///< real seconds since the world started

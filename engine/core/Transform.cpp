@@ -16,20 +16,22 @@ uint64_t& PoseCounter() {
 }
 }  // namespace
 
+void Transform::Touch() { version = ++PoseCounter(); }
+
 Transform::Transform(const Transform& other)
     : Component(other), localPos(other.localPos), localRot(other.localRot), localScl(other.localScl) {}
 
 void Transform::SetLocalPosition(Vec3 p) {
   localPos = p;
-  version = ++PoseCounter();
+  Touch();
 }
 void Transform::SetLocalRotation(Quat q) {
   localRot = glm::normalize(q);
-  version = ++PoseCounter();
+  Touch();
 }
 void Transform::SetLocalScale(Vec3 s) {
   localScl = s;
-  version = ++PoseCounter();
+  Touch();
 }
 
 uint64_t Transform::PoseVersion() const {
@@ -117,7 +119,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
     SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
-  version = ++PoseCounter();
+  Touch();
   if (World::HasCurrent()) World::Current().RefreshSubtree(gameObject());
 }
 

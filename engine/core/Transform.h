@@ -67,7 +67,9 @@ class Transform final : public Component {
  private:
   friend class SceneObject;
   friend class World;
-  void Touch() { ++version; }
+  /// A new stamp from the one counter: a local increment could meet a stamp another
+  /// transform takes later, and a move right after would then not show.
+  void Touch();
   void DetachFromParent();
 
   Vec3 localPos{0, 0, 0};

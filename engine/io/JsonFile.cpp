@@ -1,10 +1,12 @@
 #include "engine/io/JsonFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonBuilder.h"
 #include "engine/io/Utf8.h"
 
 namespace eng {
@@ -43,8 +45,8 @@ size_t NumberLength(std::string_view s) {
 /// values that come out of the parser are copied, compared and written by recursion, so depth
 /// must be bounded); number literals that overflow a double are blanked to null and bytes of
 /// texts that are not UTF-8 become '?', in place, so that byte positions in errors stay true.
-/// Returns the error, empty when the text may be parsed.
-std::string Prepare(std::string& text, int& repaired) {
+/// Returns the error and sets its byte offset; empty when the text may be parsed.
+std::string Prepare(std::string& text, int& repaired, size_t& errorAt) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -69,15 +71,19 @@ std::string Prepare(std::string& text, int& repaired) {
       inString = true;
     } else if (c == '[' || c == '{') {
       if (++depth > JsonFile::kMaxDepth) {
-        return "nested deeper than " + std::to_string(JsonFile::kMaxDepth) + " levels at byte " + std::to_string(i);
+        errorAt = i;
+        return "nested deeper than " + std::to_string(JsonFile::kMaxDepth) + " levels";
       }
     } else if (c == ']' || c == '}') {
       --depth;
     } else if (c == '-' || IsDigit(c)) {
       const size_t n = NumberLength(std::string_view(text).substr(i));
       if (n == 0) continue;
-      // Literals are ASCII and the text holds bytes after them or ends: strtod stops at the literal's end.
-      if (std::isinf(std::strtod(std::string(text, i, n).c_str(), nullptr))) {
+      // Only an exponent or over 308 digits reach past a double's range: the others need no strtod,
+      // which stops at the literal's end (literals are ASCII, the text holds bytes after them or ends).
+      const std::string_view literal = std::string_view(text).substr(i, n);
+      const bool mayOverflow = n > 308 || literal.find_first_of("eE") != std::string_view::npos;
+      if (mayOverflow && std::isinf(std::strtod(std::string(literal).c_str(), nullptr))) {
         // Every overflowing literal has at least five characters ("1e309"), so null fits in place.
         text.replace(i, n, "null" + std::string(n - 4, ' '));
         ++repaired;
@@ -88,23 +94,51 @@ std::string Prepare(std::string& text, int& repaired) {
   return {};
 }
 
+/// "<source>, line L, column C: <reason>" for the byte at offset (both counted from 1).
+std::string Located(std::string_view source, std::string_view text, size_t offset, const std::string& reason) {
+  offset = std::min(offset, text.size());
+  const size_t lineStart = offset == 0 ? 0 : text.rfind('\n', offset - 1) + 1;  // npos + 1 == 0
+  const size_t line = 1 + size_t(std::count(text.begin(), text.begin() + std::ptrdiff_t(offset), '\n'));
+  return std::string(source) + ", line " + std::to_string(line) + ", column " +
+         std::to_string(offset - lineStart + 1) + ": " + reason;
+}
+
 }  // namespace
 
-JsonFile::Result JsonFile::Parse(std::string text) {
+JsonFile::Result JsonFile::Parse(std::string text, std::string_view source) {
   Result r;
-  r.error = Prepare(text, r.repaired);
-  if (!r.error.empty()) {
+  size_t errorAt = 0;
+  if (std::string error = Prepare(text, r.repaired, errorAt); !error.empty()) {
     r.status = Status::Corrupt;
+    r.error = Located(source, text, errorAt, error);
     return r;
   }
+  JsonBuilder builder(r.value);
   try {
-    r.value = Json::parse(text);
-    r.status = Status::Ok;
-  } catch (const Json::exception& e) {
+    if (!Json::sax_parse(text, &builder)) {
+      r.status = Status::Corrupt;
+      // The parser counts the byte it stopped at from 1.
+      r.error = Located(source, text, builder.ErrorPosition() == 0 ? 0 : builder.ErrorPosition() - 1, builder.Error());
+      r.value = nullptr;
+      return r;
+    }
+  } catch (const Json::exception&) {
     r.status = Status::Corrupt;
-    r.error = e.what();
+    r.error = std::string(source) + ": not JSON";
+    r.value = nullptr;
+    return r;
+  }
+  r.status = Status::Ok;
+  for (const JsonBuilder::Duplicate& d : builder.Duplicates()) {
+    Log::Warning("JsonFile::Parse: duplicate key " + d.name + " in " + std::string(source) + ", the last of " +
+                 std::to_string(d.values) + " values kept");
+    ++r.repaired;
   }
   return r;
+}
+
+void JsonFile::AddNewMember(Json& object, std::string key, Json value) {
+  object.get_ref<Json::object_t&>().Json::object_t::Container::emplace_back(std::move(key), std::move(value));
 }
 
 JsonFile::Result JsonFile::Read(const std::filesystem::path& path) {
@@ -119,7 +153,7 @@ JsonFile::Result JsonFile::Read(const std::filesystem::path& path) {
   }
   auto text = AtomicFile::Read(path);
   if (!text) return {Status::Unreadable, {}, "cannot read"};
-  return Parse(std::move(*text));
+  return Parse(std::move(*text), path.string());
 }
 
 bool JsonFile::Write(const std::filesystem::path& path, const Json& value, int indent) {
@@ -128,6 +162,12 @@ bool JsonFile::Write(const std::filesystem::path& path, const Json& value, int i
     text = value.dump(indent, ' ', false, Json::error_handler_t::replace);
   } catch (const Json::exception& e) {
     Log::Error("JsonFile::Write: cannot write " + path.string() + ", " + e.what());
+    return false;
+  }
+  // A file Read would refuse would lose everything in it at the next start: the old one stays.
+  if (text.size() > kMaxFileBytes) {
+    Log::Error("JsonFile::Write: not written, " + path.string() + " would take " + std::to_string(text.size()) +
+               " bytes, more than " + std::to_string(kMaxFileBytes));
     return false;
   }
   return AtomicFile::Write(path, text);

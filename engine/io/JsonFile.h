@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -17,8 +18,10 @@ class JsonFile {
     std::string error;  ///< why the file is Unreadable or Corrupt
     /// What the parser would refuse the whole file for, read in a form that costs
     /// only its own entry: number literals beyond the range of a double (read as
-    /// null) and bytes of texts that are not UTF-8 (read as '?'). A loader keeps
-    /// the file aside when this is not 0, as when it skips an entry.
+    /// null) and bytes of texts that are not UTF-8 (read as '?'); and keys given
+    /// twice in one object (the last value kept, in the first one's place, with a
+    /// warning naming the key and the file). A loader keeps the file aside when
+    /// this is not 0, as when it skips an entry.
     int repaired = 0;
   };
   /// Nesting deeper than this makes a text Corrupt (the save files nest four levels).
@@ -29,11 +32,19 @@ class JsonFile {
   /// Never throws. Missing: no file and no link; Unreadable: a dangling link,
   /// anything but a regular file, too large, or a read error; Corrupt: not JSON.
   static Result Read(const std::filesystem::path& path);
-  /// Never throws: parse errors come back as Corrupt with the message.
-  static Result Parse(std::string text);
+  /// Never throws; time linear in the text, however wide its objects. Parse
+  /// errors come back as Corrupt with a message that names the source, the
+  /// line and the column, and quotes nothing of the text.
+  static Result Parse(std::string text, std::string_view source = "JSON text");
   /// Indented text (4 spaces), written atomically; false and an error log on
-  /// failure. Never throws: text that is not valid UTF-8 is written with U+FFFD.
+  /// failure, and for a text larger than kMaxFileBytes (which Read would refuse:
+  /// the file as it was stays). Never throws: text that is not valid UTF-8 is
+  /// written with U+FFFD.
   static bool Write(const std::filesystem::path& path, const Json& value, int indent = 4);
+  /// Adds a member the object does not have yet, in constant time (ordered_json's
+  /// own insert compares the key with every member). The caller guarantees that
+  /// the key is new and that object is an object.
+  static void AddNewMember(Json& object, std::string key, Json value);
 };
 
 }  // namespace eng

@@ -19,6 +19,7 @@ constexpr const char* kSections[] = {"int", "float", "string"};
 void PrefStore::Open(std::filesystem::path path) {
   file = std::move(path);
   values.clear();
+  refused.clear();
   dirty = false;
   auto r = JsonFile::Read(file);
   firstRun = r.status == JsonFile::Status::Missing && !AtomicFile::AnyKeptAside(file);
@@ -39,6 +40,7 @@ void PrefStore::Open(std::filesystem::path path) {
     if (!reader.Object(section, &entries)) continue;
     for (auto& [key, v] : entries.items()) {
       const std::string name = section + "." + key;
+      const int skippedBefore = reader.Skipped();
       if (values.count(key)) {
         reader.Skip(name, "key already read from another section");
       } else if (kind == 0) {
@@ -48,10 +50,12 @@ void PrefStore::Open(std::filesystem::path path) {
       } else if (auto s = reader.String(name, &v)) {
         values[key] = std::move(*s);
       }
+      if (reader.Skipped() > skippedBefore && !values.count(key)) refused.insert(key);
     }
   }
   if (reader.Skipped() > 0 || r.repaired > 0) {
-    auto aside = AtomicFile::KeepAside(file);
+    // A copy: the file with the good entries stays in place until the write below replaces it.
+    auto aside = AtomicFile::CopyAside(file);
     Log::Warning("PrefStore::Open: preference file kept aside as " + aside.string() + ", " +
                  std::to_string(reader.Skipped()) + " entries skipped, " + std::to_string(r.repaired) + " repaired");
     // The good entries go back under the file's name at once: a start that found no file would
@@ -64,8 +68,15 @@ void PrefStore::Open(std::filesystem::path path) {
 bool PrefStore::Save() {
   if (file.empty() || !dirty) return true;
   try {
-    Json root = {{kSections[0], Json::object()}, {kSections[1], Json::object()}, {kSections[2], Json::object()}};
-    for (auto& [key, v] : values) root[kSections[v.index()]][key] = std::visit([](auto& x) { return Json(x); }, v);
+    Json sections[std::size(kSections)] = {Json::object(), Json::object(), Json::object()};
+    // The keys come sorted and once each: appended, not looked up among those before them.
+    for (auto& [key, v] : values) {
+      JsonFile::AddNewMember(sections[v.index()], key, std::visit([](auto& x) { return Json(x); }, v));
+    }
+    Json root = Json::object();
+    for (size_t i = 0; i < std::size(kSections); ++i) {
+      JsonFile::AddNewMember(root, kSections[i], std::move(sections[i]));
+    }
     if (!JsonFile::Write(file, root, 2)) return false;
   } catch (const std::exception& e) {
     Log::Error(std::string("PrefStore::Save: preferences not saved, ") + e.what());
@@ -122,11 +133,17 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
   dirty = true;
 }
 bool PrefStore::HasKey(const std::string& key) const { return values.count(key) > 0; }
+bool PrefStore::HasNonInt(const std::string& key) const {
+  auto it = values.find(key);
+  return it != values.end() ? !std::holds_alternative<int>(it->second) : refused.count(key) > 0;
+}
 void PrefStore::DeleteKey(const std::string& key) {
+  refused.erase(key);
   dirty |= values.erase(key) > 0;
 }
 void PrefStore::DeleteAll() {
   values.clear();
+  refused.clear();
   dirty = true;
 }
 

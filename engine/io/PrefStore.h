@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -37,12 +38,17 @@ class PrefStore {
   /// JsonReader::kMaxStringBytes is refused with a warning (the old one stays).
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
+  /// Whether key is present but holds no integer: a float or a text, or an entry
+  /// that the last Open refused (wrong type, out of range) and that was neither
+  /// written nor deleted since. False for an absent key.
+  bool HasNonInt(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
  private:
   using Value = std::variant<int, float, std::string>;
   std::map<std::string, Value> values;
+  std::set<std::string> refused;  // keys of the entries the last Open skipped
   std::filesystem::path file;
   bool dirty = false;
   bool firstRun = false;
@@ -61,6 +67,7 @@ class Prefs {
   static void SetFloat(const std::string& key, float v) { Store().SetFloat(key, v); }
   static void SetString(const std::string& key, const std::string& v) { Store().SetString(key, v); }
   static bool HasKey(const std::string& key) { return Store().HasKey(key); }
+  static bool HasNonInt(const std::string& key) { return Store().HasNonInt(key); }
   static void DeleteKey(const std::string& key) { Store().DeleteKey(key); }
   static bool Save() { return Store().Save(); }
   static constexpr const char* kFileName = "prefs.json";

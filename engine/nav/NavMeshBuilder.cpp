@@ -225,20 +225,43 @@ uint64_t NavMeshBuilder::InputKey() const {
   return h.Value(verts.size()).Value(solids.size()).value;
 }
 
+NavMeshBuilder::Grid NavMeshBuilder::TileGrid() const {
+  Grid g;
+  g.tileWorld = float(settings.tileSize) * settings.cellSize;
+  g.tilesX = std::max(1, int(std::ceil((boundsMax.x - boundsMin.x) / g.tileWorld)));
+  g.tilesY = std::max(1, int(std::ceil((boundsMax.z - boundsMin.z) / g.tileWorld)));
+  g.tileBits = CeilLog2(unsigned(g.tilesX * g.tilesY));
+  return g;
+}
+
+std::optional<dtNavMeshParams> NavMeshBuilder::MeshParams() const {
+  if (settings.cellSize <= 0 || settings.cellHeight <= 0 || settings.tileSize < 8) return std::nullopt;
+  const Grid g = TileGrid();
+  if (g.tileBits > kMaxTileBits) return std::nullopt;
+  dtNavMeshParams params{};
+  params.orig[0] = boundsMin.x;
+  params.orig[1] = boundsMin.y;
+  params.orig[2] = boundsMin.z;
+  params.tileWidth = params.tileHeight = g.tileWorld;
+  params.maxTiles = 1 << g.tileBits;
+  params.maxPolys = 1 << (22 - g.tileBits);
+  return params;
+}
+
 dtNavMesh* NavMeshBuilder::Build() const {
   if (areas.empty() || std::find(areas.begin(), areas.end(), RC_WALKABLE_AREA) == areas.end()) return nullptr;
   if (settings.cellSize <= 0 || settings.cellHeight <= 0 || settings.tileSize < 8) {
     Log::Error("NavMeshBuilder::Build: bad cell or tile size, " + FormatNumber(settings.cellSize));
     return nullptr;
   }
-  const float tileWorld = float(settings.tileSize) * settings.cellSize;
-  const int tilesX = std::max(1, int(std::ceil((boundsMax.x - boundsMin.x) / tileWorld)));
-  const int tilesY = std::max(1, int(std::ceil((boundsMax.z - boundsMin.z) / tileWorld)));
-  const int tileBits = CeilLog2(unsigned(tilesX * tilesY));
-  if (tileBits > kMaxTileBits) {
-    Log::Error("NavMeshBuilder::Build: too many tiles, " + std::to_string(tilesX * tilesY));
+  const Grid grid = TileGrid();
+  const std::optional<dtNavMeshParams> params = MeshParams();
+  if (!params) {
+    Log::Error("NavMeshBuilder::Build: too many tiles, " + std::to_string(grid.tilesX * grid.tilesY));
     return nullptr;
   }
+  const float tileWorld = grid.tileWorld;
+  const int tilesX = grid.tilesX, tilesY = grid.tilesY;
 
   // Each triangle goes to every tile whose bordered area its bounds overlap.
   std::vector<Tile> tiles(size_t(tilesX * tilesY));
@@ -279,15 +302,8 @@ dtNavMesh* NavMeshBuilder::Build() const {
   work();
   for (auto& th : pool) th.join();
 
-  dtNavMeshParams params{};
-  params.orig[0] = boundsMin.x;
-  params.orig[1] = boundsMin.y;
-  params.orig[2] = boundsMin.z;
-  params.tileWidth = params.tileHeight = tileWorld;
-  params.maxTiles = 1 << tileBits;
-  params.maxPolys = 1 << (22 - tileBits);
   dtNavMesh* mesh = dtAllocNavMesh();
-  if (!mesh || dtStatusFailed(mesh->init(&params))) {
+  if (!mesh || dtStatusFailed(mesh->init(&*params))) {
     Log::Error("NavMeshBuilder::Build: cannot create the mesh, " + std::to_string(tilesX * tilesY));
     for (auto& t : tiles) dtFree(t.data);
     dtFreeNavMesh(mesh);

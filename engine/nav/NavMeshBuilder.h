@@ -1,11 +1,13 @@
 #pragma once
+#include <recastnavigation/DetourNavMesh.h>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/nav/NavMeshSettings.h"
 
-class dtNavMesh;
 struct rcCompactHeightfield;
 
 namespace eng {
@@ -28,6 +30,10 @@ class NavMeshBuilder {
   dtNavMesh* Build() const;
   /// A key of everything Build reads (settings and geometry): equal keys give equal meshes.
   uint64_t InputKey() const;
+  /// The parameters Build gives the mesh (origin, tile size, tile and polygon
+  /// limits), found without building; nothing when the settings or the size of
+  /// the geometry allow no mesh.
+  std::optional<dtNavMeshParams> MeshParams() const;
 
  private:
   struct Solid {
@@ -44,6 +50,13 @@ class NavMeshBuilder {
     unsigned char* data = nullptr;
     int size = 0;
   };
+  /// The tile grid over the geometry's bounds.
+  struct Grid {
+    float tileWorld = 0;  ///< tile side, metres
+    int tilesX = 0, tilesY = 0;
+    int tileBits = 0;  ///< bits of a tile's number
+  };
+  Grid TileGrid() const;
   void BuildTile(Tile& tile) const;
   void MarkSolid(const Solid& solid, rcCompactHeightfield& chf) const;
 

@@ -303,7 +303,8 @@ bool NavMeshSystem::Build() {
   impl->crowd.reset();
   impl->query.reset();
   const uint64_t key = builder.InputKey();
-  impl->mesh.reset(NavMeshCache::Load(key, cacheFolder));
+  const auto params = builder.MeshParams();
+  impl->mesh.reset(params ? NavMeshCache::Load(key, *params, cacheFolder) : nullptr);
   if (!impl->mesh) {
     impl->mesh.reset(builder.Build());
     if (impl->mesh) NavMeshCache::Store(key, *impl->mesh, cacheFolder);

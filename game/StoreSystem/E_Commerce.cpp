@@ -16,6 +16,7 @@
 #include "game/Scripts/Managers/SoundEffects.h"
 #include "game/Scripts/Managers/UiManager.h"
 #include "game/StoreSystem/ComputerSystem.h"
+#include "game/StoreSystem/DeliverySpots.h"
 #include "game/StoreSystem/UndeliveredPurchase.h"
 #include "game/barbershop/Furniture.h"
 #include "kits/indicator/OffscreenMarker.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr eng::Color kPurchaseGreen{0, 1, 0, 1};
 constexpr eng::Color kBlack{0, 0, 0, 1};
 constexpr eng::Color kWhite{1, 1, 1, 1};
-// Pieces delivered again at a scene start stand this far apart along the delivery point's x axis.
-constexpr float kRedeliverySpacing = 1.3f;
 
 constexpr auto PlayEffect = &Vesk::SoundEffects::PlayEffect;
 
@@ -75,7 +74,7 @@ void E_Commerce::Init() {
 }
 
 void E_Commerce::SavePrices() {
-  if (Data::LoadData(kOncePriceSave) != 0) return;
+  if (Data::OnceDone(kOncePriceSave, 2)) return;
   for (const Items& entry : items) {
     for (size_t j = 0; j < entry.subItems.size(); ++j) {
       Data::SaveData(PriceKey(entry.itemTypes, int(j)), entry.subItems[j].subItemPrice);
@@ -204,6 +203,7 @@ void E_Commerce::Grant(const SubItems& item, int _index) {
   const ItemTypes category = currentItem;
   if (eng::SceneObject* clone = InstantiateFunc(item.subItemObject)) {
     if (clone->GetComponent<Furniture>()) {
+      DeliverySpots::PutDown(*instansiateObject, *clone);
       const std::string key = UndeliveredKey(category, _index);
       Data::UpdateData(key, 1);
       UndeliveredPurchase::Track(*clone, key);
@@ -244,8 +244,7 @@ void E_Commerce::DeliverUndelivered() {
       for (int k = 0; k < count; ++k) {
         eng::SceneObject* clone = InstantiateFunc(entry.subItems[i].subItemObject);
         if (!clone) break;
-        eng::Transform* t = clone->transform();
-        t->SetPosition(t->position() + t->right() * (kRedeliverySpacing * float(k)));
+        DeliverySpots::PutDown(*instansiateObject, *clone);
         UndeliveredPurchase::Track(*clone, key);
       }
     }

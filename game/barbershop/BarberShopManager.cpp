@@ -82,10 +82,12 @@ bool BarberShopManager::ReadLayout(Furnitures& group) {
                       (file.status == eng::JsonFile::Status::Corrupt ? "corrupt, " : "unreadable, ") + file.error +
                       ", " + path.string());
   }
+  // A file that was read stays in place (a copy goes aside) until what could be read replaces it,
+  // so that the pieces it keeps are on disk at every instant and survive the next start too.
+  const bool read = file.status == eng::JsonFile::Status::Ok;
   eng::Log::Warning("BarberShopManager::ReadLayout: layout file kept aside as " +
-                    eng::AtomicFile::KeepAside(path).string());
-  // What could be read is written back, so the pieces it keeps survive the next start too.
-  if (file.status == eng::JsonFile::Status::Ok) SaveData(group.furnitureType);
+                    (read ? eng::AtomicFile::CopyAside(path) : eng::AtomicFile::KeepAside(path)).string());
+  if (read) SaveData(group.furnitureType);
   return true;
 }
 

@@ -16,10 +16,18 @@
 #include "game/Scripts/Managers/UiManager.h"
 #include "game/StoreSystem/UndeliveredPurchase.h"
 #include "game/barbershop/BarberShopManager.h"
+#include "game/barbershop/FaintGhost.h"
 #include "game/townjobs/Bin.h"
 #include "kits/indicator/OffscreenMarker.h"
 
 using Vesk::RequireRef;
+
+void Furniture::OnStart() {
+  InteractSystem::OnStart();
+  if (IsFreeSlot() && body && !gameObject()->GetComponent<FaintGhost>()) {
+    gameObject()->AddComponent<FaintGhost>()->slot = this;
+  }
+}
 
 void Furniture::Hit_Activity(bool isHit) {
   auto* gm = GM.Get();

@@ -23,12 +23,16 @@ class Furniture : public InteractSystem {
   bool trasnparent = false;
   bool newChair = false;
 
+  /// The base's start routine; a free slot also gets its FaintGhost.
+  void OnStart() override;
   void Hit_Activity(bool isHit) override;
   /// Picks up a bought piece with empty hands, or drops the carried piece of this
   /// slot's kind onto this free slot; anything else only resets the crosshair.
   void DoTask() override;
   /// Throws the carried piece away (hidden, destroyed 2 s later).
   void WasteFurniture(Vesk::PlayerManager* _player);
+  /// An empty slot that no piece was dropped on yet.
+  bool IsFreeSlot() const { return trasnparent && !used; }
 
  private:
   void PickUp(Vesk::PlayerManager& p);

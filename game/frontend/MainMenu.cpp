@@ -20,7 +20,7 @@ constexpr std::string_view kWhere = "MainMenu";
 using Vesk::Data;
 
 void MainMenu::OnCreate() {
-  if (Data::LoadData("MainMenuOnce") == 0) {
+  if (!Data::OnceDone("MainMenuOnce", 1)) {
     Data::SaveData(Data::coin, kStartingCoins);
     Data::SaveData("MainMenuOnce", 1);
   }

@@ -26,7 +26,7 @@ class MainMenu : public eng::Component {
   static constexpr int kStartingCoins = 2500;
   static constexpr int kVideoCoins = 500;
 
-  /// The first-run grant: "coin" set to 2500 while "MainMenuOnce" is 0.
+  /// The first-run grant: "coin" set to 2500 while "MainMenuOnce" is 0 (a damaged flag counts as granted).
   void OnCreate() override;
   /// Banner, menu music and the three button bindings, at every activation.
   void OnEnable() override;

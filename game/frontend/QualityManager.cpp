@@ -28,9 +28,17 @@ void QualityManager::OnStart() {
   SetQualityLevel(Data::LoadData(Data::Quality));
 }
 
+namespace {
+// A stored level from another build or an edited file must not reach the renderer.
+int HeldLevel(int stored) { return std::clamp(stored, 0, QualityManager::kHighest); }
+}  // namespace
+
+void QualityManager::ApplyStoredQuality() {
+  eng::QualitySettings::SetQualityLevel(HeldLevel(Data::LoadData(Data::Quality)), true);
+}
+
 void QualityManager::SetQualityLevel(int _index) {
-  // A stored level from another build or an edited file must not reach the renderer or stay stored.
-  const int level = std::clamp(_index, 0, kHighest);
+  const int level = HeldLevel(_index);
   Data::SaveData(Data::Quality, level);
   UpdateVisuals(level);
   eng::QualitySettings::SetQualityLevel(level, true);

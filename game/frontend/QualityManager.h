@@ -15,6 +15,10 @@ class QualityManager : public eng::Component {
 
   static constexpr int kHighest = 2;
 
+  /// Hands the stored level (held within 0..2) to the engine without writing it: start-up does
+  /// this, so the stored quality applies in whatever scene the game starts.
+  static void ApplyStoredQuality();
+
   void OnStart() override;
   /// Stores and applies the level, clamped to 0..2, marks its button and closes the panel.
   void SetQualityLevel(int _index);

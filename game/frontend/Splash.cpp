@@ -14,6 +14,7 @@
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/SceneRefs.h"
 #include "kits/services/ConnectivityCheck.h"
+#include "kits/services/OnlineState.h"
 
 namespace {
 constexpr std::string_view kWhere = "Splash";
@@ -23,6 +24,7 @@ void Splash::OnStart() { StartRoutine(CheckConnection()); }
 
 eng::Routine Splash::CheckConnection() {
   Vesk::ShowRef(*this, InternetPanel, true, kWhere, "InternetPanel");
+  kit::OnlineState online("Splash::CheckConnection");
   for (;;) {
     // Owned by the routine's frame: stopping the routine releases a request in flight.
     auto result = std::make_shared<std::optional<kit::HttpResult>>();
@@ -31,7 +33,7 @@ eng::Routine Splash::CheckConnection() {
     // A named wait: a temporary with a destructor inside co_await is miscompiled by GCC 12.
     const eng::WaitUntil answered{[result] { return result->has_value(); }};
     co_await answered;
-    if (kit::ConnectivityCheck::Reached((*result)->status)) break;
+    if (online.Update(**result)) break;
     co_await eng::WaitForSeconds{kRetryDelay};
   }
   Vesk::ShowRef(*this, InternetPanel, false, kWhere, "InternetPanel");

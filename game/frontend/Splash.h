@@ -10,7 +10,7 @@
 #include "kits/services/ServiceSettings.h"
 
 /// The app's first scene: a connectivity gate that lets the player in only after a
-/// check succeeded, then the analytics boot and "MainMenu" loading behind a loading
+/// check succeeded (a failure, and the success after it, logged once each), then the analytics boot and "MainMenu" loading behind a loading
 /// screen that lasts at least initialFakeLoadingDuration seconds.
 class Splash : public eng::Component {
  public:

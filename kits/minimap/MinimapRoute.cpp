@@ -42,10 +42,8 @@ bool MinimapRoute::StartRoute() {
 }
 
 bool MinimapRoute::StopRoute() {
-  if (!shown) {
-    eng::Log::Warning("MinimapRoute::StopRoute: no route is shown");
-    return false;
-  }
+  // The game stops the route on every job step and on opening the computer, shown or not.
+  if (!shown) return false;
   shown = false;
   path.clear();
   points.clear();

@@ -18,9 +18,9 @@ namespace kit {
 /// a changed destination by itself at each late step (the path is searched again
 /// when either nearest node changes). Refusals and a missing path are logged as
 /// warnings: "MinimapRoute::StartRoute: already showing a route", "...: no start
-/// point", "...: no destination point", "MinimapRoute::StopRoute: no route is shown",
-/// "MinimapRoute::FindRoute: no path between nodes, A, B"; a missing graph is an
-/// error, "MinimapRoute::StartRoute: no waypoint graph".
+/// point", "...: no destination point", "MinimapRoute::FindRoute: no path between
+/// nodes, A, B"; a missing graph is an error, "MinimapRoute::StartRoute: no waypoint
+/// graph". Stopping when no route is shown is quiet.
 class MinimapRoute final : public eng::Component {
  public:
   /// After the game's late steps, so a destination set there shows in the same frame.
@@ -40,7 +40,7 @@ class MinimapRoute final : public eng::Component {
 
   /// Starts showing the route; false (logged) when one is shown already or a point or the graph is missing.
   bool StartRoute();
-  /// Stops and hides the route; false (logged) when none is shown.
+  /// Stops and hides the route; false (and nothing logged) when none is shown.
   bool StopRoute();
   /// true: StartRoute(); false: StopRoute(), after which no route is shown.
   void Restart(bool _status);

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,12 +22,39 @@ namespace {
 
 // Bodies past this are cut off: the services read small JSON texts, never downloads.
 constexpr size_t kMaxBody = 4u << 20;
+// How long a worker sleeps in the transfer library between looks at its cancel flag when
+// nothing wakes it; a cancel wakes it at once.
+constexpr int kPollMs = 1000;
 
 enum class Method { Head, Get, Post };
 
+// Every worker of the process, cancelled ones included: the exit waits for them a bounded time.
+struct Workers {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int running = 0;
+};
+
+Workers& AllWorkers() {
+  // Never destroyed: a detached worker may end after the static destructors have run.
+  static Workers* workers = new Workers;
+  return *workers;
+}
+
+void WaitForWorkers(double maxSeconds) {
+  Workers& workers = AllWorkers();
+  std::unique_lock lock(workers.mutex);
+  workers.ended.wait_for(lock, std::chrono::duration<double>(maxSeconds), [&] { return workers.running == 0; });
+}
+
 void GlobalInit() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // Registered after the TLS library's own exit handler, so it runs before that one: a cancelled
+    // worker gets one frame to leave the transfer library before its globals go.
+    std::atexit([] { WaitForWorkers(1.0 / 60); });
+  });
 }
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
@@ -34,12 +65,7 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
 }  // namespace
-
 
 namespace detail {
 
@@ -51,21 +77,30 @@ struct HttpRequest {
   std::string contentType;
 };
 
+// One request, shared by its client and its worker.
+struct HttpFlight {
+  std::mutex mutex;  // guards cancelled and multi
+  bool cancelled = false;
+  CURLM* multi = nullptr;  // set while the transfer runs, so that a cancel can wake it
+  std::atomic<bool> done{false};
+
+  void Cancel() {
+    std::lock_guard lock(mutex);
+    cancelled = true;
+    if (multi) curl_multi_wakeup(multi);
+  }
+  bool Cancelled() {
+    std::lock_guard lock(mutex);
+    return cancelled;
+  }
+};
+
 struct HttpShared {
-  struct Flight {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> cancel;
-    std::shared_ptr<std::atomic<bool>> done;
-  };
-  std::vector<Flight> flights;
+  std::vector<std::shared_ptr<HttpFlight>> flights;
   int pending = 0;  // main thread only
 
   void ReapFinished() {
-    std::erase_if(flights, [](Flight& f) {
-      if (!f.done->load()) return false;
-      f.thread.join();
-      return true;
-    });
+    std::erase_if(flights, [](const std::shared_ptr<HttpFlight>& f) { return f->done.load(); });
   }
 };
 
@@ -73,11 +108,14 @@ struct HttpShared {
 
 namespace {
 
-HttpResult Perform(const detail::HttpRequest& request, const std::atomic<bool>& cancel) {
+HttpResult Perform(const detail::HttpRequest& request, detail::HttpFlight& flight) {
   HttpResult result;
   CURL* curl = curl_easy_init();
-  if (!curl) {
-    result.error = "curl_easy_init failed";
+  CURLM* multi = curl_multi_init();
+  if (!curl || !multi) {
+    result.error = "curl init failed";
+    if (curl) curl_easy_cleanup(curl);
+    if (multi) curl_multi_cleanup(multi);
     return result;
   }
   long timeoutMs = std::isfinite(request.timeoutSeconds)
@@ -88,9 +126,6 @@ HttpResult Perform(const detail::HttpRequest& request, const std::atomic<bool>& 
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &cancel);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
   curl_slist* headers = nullptr;
@@ -108,28 +143,89 @@ HttpResult Perform(const detail::HttpRequest& request, const std::atomic<bool>& 
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
       break;
   }
-  CURLcode code = curl_easy_perform(curl);
+  curl_multi_add_handle(multi, curl);
+  {
+    std::lock_guard lock(flight.mutex);
+    flight.multi = multi;
+  }
+  // The multi interface rather than one blocking call: a cancel wakes the poll, so the transfer
+  // stops within microseconds instead of at the library's next progress tick.
+  std::string stopped;
+  for (int running = 1; running > 0;) {
+    if (flight.Cancelled()) {
+      stopped = "cancelled";
+      break;
+    }
+    CURLMcode code = curl_multi_perform(multi, &running);
+    if (code == CURLM_OK && running > 0) code = curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    if (code != CURLM_OK) {
+      stopped = curl_multi_strerror(code);
+      break;
+    }
+  }
+  {
+    std::lock_guard lock(flight.mutex);
+    flight.multi = nullptr;
+  }
+  std::optional<CURLcode> code;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg == CURLMSG_DONE) code = message->data.result;
+  }
   if (code == CURLE_OK) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
   } else {
     // A transfer cut short is no response, whatever status line came before.
     result.status = 0;
     result.body.clear();
-    result.error = curl_easy_strerror(code);
+    result.error = code ? curl_easy_strerror(*code) : stopped;
   }
+  curl_multi_remove_handle(multi, curl);
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
+  curl_multi_cleanup(multi);
   return result;
+}
+
+// What a worker needs; it goes (callback included) before the worker counts as ended.
+struct Job {
+  eng::World* world;
+  detail::HttpRequest request;
+  HttpClient::Callback callback;
+  std::shared_ptr<detail::HttpFlight> flight;
+  std::weak_ptr<detail::HttpShared> owner;
+};
+
+void Run(Job job) {
+  HttpResult result = Perform(job.request, *job.flight);
+  {
+    // Under the flight's lock: once a cancel has returned, this worker never touches the world.
+    std::lock_guard lock(job.flight->mutex);
+    if (!job.flight->cancelled) {
+      // The delivery checks again on the main thread: the owner may go in between.
+      job.world->PostToMainThread([owner = job.owner, flight = job.flight, callback = std::move(job.callback),
+                                   result = std::move(result)] {
+        auto alive = owner.lock();
+        if (!alive || flight->Cancelled()) return;
+        flight->Cancel();  // delivered once
+        --alive->pending;
+        callback(result);
+      });
+    }
+  }
+  job.flight->done.store(true);
 }
 
 }  // namespace
 
+std::string HttpResult::Reason() const {
+  if (status != 0) return "HTTP status " + std::to_string(status);
+  return error.empty() ? "no response" : error;
+}
+
 HttpClient::HttpClient() : shared(std::make_shared<detail::HttpShared>()) { GlobalInit(); }
 
-HttpClient::~HttpClient() {
-  CancelAll();
-  for (auto& f : shared->flights) f.thread.join();
-}
+HttpClient::~HttpClient() { CancelAll(); }
 
 void HttpClient::Head(const std::string& url, float timeoutSeconds, Callback callback) {
   Start({Method::Head, url, timeoutSeconds, {}, {}}, std::move(callback));
@@ -145,7 +241,9 @@ void HttpClient::Post(const std::string& url, std::string body, std::string cont
 }
 
 void HttpClient::CancelAll() {
-  for (auto& f : shared->flights) f.cancel->store(true);
+  // No join: a scene change or the exit must not wait on the network.
+  for (auto& f : shared->flights) f->Cancel();
+  shared->flights.clear();
   shared->pending = 0;
 }
 
@@ -157,27 +255,21 @@ void HttpClient::Start(detail::HttpRequest request, Callback callback) {
     eng::Log::Error("HttpClient: no world to deliver the result to");
     return;
   }
-  eng::World* world = &eng::World::Current();
-  auto cancel = std::make_shared<std::atomic<bool>>(false);
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  std::weak_ptr<detail::HttpShared> owner = shared;
+  auto flight = std::make_shared<detail::HttpFlight>();
+  shared->flights.push_back(flight);
   ++shared->pending;
-  std::thread thread([world, request = std::move(request), callback = std::move(callback), cancel, done,
-                      owner]() mutable {
-    HttpResult result = Perform(request, *cancel);
-    if (!cancel->load()) {
-      // The delivery checks again on the main thread: the owner may go in between.
-      world->PostToMainThread([owner, cancel, callback = std::move(callback), result = std::move(result)] {
-        auto alive = owner.lock();
-        if (!alive || cancel->load()) return;
-        cancel->store(true);  // delivered once
-        --alive->pending;
-        callback(result);
-      });
-    }
-    done->store(true);
-  });
-  shared->flights.push_back({std::move(thread), cancel, done});
+  {
+    std::lock_guard lock(AllWorkers().mutex);
+    ++AllWorkers().running;
+  }
+  Job job{&eng::World::Current(), std::move(request), std::move(callback), flight, shared};
+  std::thread([job = std::move(job)]() mutable {
+    Run(std::move(job));
+    Workers& workers = AllWorkers();
+    std::lock_guard lock(workers.mutex);
+    --workers.running;
+    workers.ended.notify_all();
+  }).detach();
 }
 
 }  // namespace kit

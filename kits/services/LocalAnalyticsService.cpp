@@ -1,7 +1,5 @@
 #include "kits/services/LocalAnalyticsService.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
@@ -17,6 +15,9 @@ constexpr float kPostTimeoutSeconds = 10;
 
 }  // namespace
 
+LocalAnalyticsService::LocalAnalyticsService()
+    : file("LocalAnalyticsService::LogEvent", eng::DataFolder::Path() / kFileName) {}
+
 void LocalAnalyticsService::CheckDependencies(std::function<void(DependencyResult)> onDone) {
   ServiceQueue::Current().After(0, [onDone] { onDone({DependencyStatus::Available, {}}); });
 }
@@ -27,14 +28,12 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const EventParamet
   for (auto& [key, value] : parameters) params[key] = value;
   line["params"] = std::move(params);
   std::string text = line.dump();
-  // An append-only log: a torn last line after a crash loses one event, nothing more.
-  std::ofstream out(eng::DataFolder::Path() / kFileName, std::ios::app);
-  out << text << '\n';
-  if (!out) eng::Log::Warning(std::string("LocalAnalyticsService::LogEvent: could not append to ") + kFileName);
+  // A torn last line after a crash loses one event, nothing more.
+  file.Append(text);
   const std::string& url = ServiceSettings::Current().analyticsUrl;
   if (!url.empty()) {
     http.Post(url, text, "application/json", kPostTimeoutSeconds, [name](const HttpResult& r) {
-      if (!r.Ok()) eng::Log::Warning("LocalAnalyticsService::LogEvent: post failed, " + name);
+      if (!r.Ok()) eng::Log::Warning("LocalAnalyticsService::LogEvent: post failed, " + name + ", " + r.Reason());
     });
   }
 }

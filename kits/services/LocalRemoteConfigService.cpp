@@ -13,6 +13,13 @@ void Finish(RemoteConfigService::Done onDone, std::optional<std::string> error) 
   ServiceQueue::Current().After(0, [onDone, error] { onDone(error); });
 }
 
+// The refusal of a text past the limit; nothing when it fits.
+std::optional<std::string> TooLong(const std::string& what, uintmax_t bytes) {
+  if (bytes <= RemoteConfigService::kMaxValueBytes) return std::nullopt;
+  return what + " of " + std::to_string(bytes) + " bytes, longer than the " +
+         std::to_string(RemoteConfigService::kMaxValueBytes) + " accepted";
+}
+
 }  // namespace
 
 void LocalRemoteConfigService::SetDefaults(const std::map<std::string, std::string>& values, Done onDone) {
@@ -29,7 +36,11 @@ void LocalRemoteConfigService::Fetch(double, Done onDone) {
       auto self = weak.lock();
       if (!self) return;
       if (!r.Ok()) {
-        onDone(r.status ? "fetch failed with HTTP status " + std::to_string(r.status) : "fetch failed: " + r.error);
+        onDone("fetch failed, " + r.Reason());
+        return;
+      }
+      if (auto refused = TooLong(std::string(kKey) + " from the endpoint", r.body.size())) {
+        onDone(*refused);
         return;
       }
       self->fetched[kKey] = r.body;
@@ -40,9 +51,14 @@ void LocalRemoteConfigService::Fetch(double, Done onDone) {
   auto file = eng::DataFolder::Path() / kFileName;
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
-    std::optional<std::string> text = eng::AtomicFile::Read(file);
-    if (!text) {
-      Finish(std::move(onDone), std::string("could not read ") + kFileName);
+    // The size is looked at before the read: a huge file costs nothing but this refusal. The text
+    // is measured again, for a file that grew in between.
+    std::optional<std::string> refused;
+    if (std::filesystem::is_regular_file(file, ec)) refused = TooLong(kFileName, std::filesystem::file_size(file, ec));
+    std::optional<std::string> text = refused ? std::nullopt : eng::AtomicFile::Read(file);
+    if (text) refused = TooLong(kFileName, text->size());
+    if (refused || !text) {
+      Finish(std::move(onDone), refused ? *refused : std::string("could not read ") + kFileName);
       return;
     }
     fetched[kKey] = *text;

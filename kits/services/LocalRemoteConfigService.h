@@ -10,6 +10,7 @@ namespace kit {
 /// The default remote configuration: a fetch reads the "GameData" text by GET from
 /// ServiceSettings::remoteConfigUrl when one is set, else from the data folder's
 /// "remote-GameData.json" when it exists; with neither the defaults stay in force.
+/// A text longer than kMaxValueBytes fails the fetch.
 class LocalRemoteConfigService final : public RemoteConfigService,
                                        public std::enable_shared_from_this<LocalRemoteConfigService> {
  public:

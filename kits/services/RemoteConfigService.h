@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,9 @@ namespace kit {
 class RemoteConfigService {
  public:
   using Done = std::function<void(std::optional<std::string> error)>;
+  /// The longest value a fetch takes: the values are a handful of switches, and a
+  /// longer text is refused with a fetch error rather than read, parsed and logged.
+  static constexpr size_t kMaxValueBytes = 16u << 10;
   virtual ~RemoteConfigService() = default;
   virtual void SetDefaults(const std::map<std::string, std::string>& defaults, Done onDone) = 0;
   /// Fetches values no older than maxAgeSeconds (0: always from the source).

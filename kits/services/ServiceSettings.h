@@ -27,9 +27,11 @@ struct ServiceSettings {
   std::string developerDeviceHashedId;  ///< consent debug entry; empty keeps the scene's
 
   static constexpr const char* kSection = "services";
-  /// Reads the section entry by entry: an entry of the wrong type or out of range is
-  /// refused through reader (a warning naming its key, never its value) and replaced by
-  /// its default in the section; missing entries are added with their defaults.
+  /// Reads the section entry by entry: an entry of the wrong type or out of range, or
+  /// an endpoint that is neither empty nor an absolute http(s) address, is refused
+  /// through reader (a warning naming its key, never its value) and replaced by its
+  /// default in the section; a bad item of a list is skipped by its index; missing
+  /// entries are added with their defaults.
   static ServiceSettings Read(eng::Json& section, eng::JsonReader& reader);
 
   /// The settings in force for the process (defaults until Set).

@@ -23,6 +23,7 @@ class Joystick final : public TouchControl {
   /// Current stick position, each axis -1..1, length at most 1.
   eng::Vec2 value() const { return HeldByFinger() ? stick : eng::Vec2(0, 0); }
   float AxisValue(std::string_view axis) const override;
+  bool DrivesAxis(std::string_view axis) const override { return axis == horizontalAxis || axis == verticalAxis; }
 
  protected:
   void OnFingerDown(const eng::PointerEvent& e) override { MoveTo(e.position); }

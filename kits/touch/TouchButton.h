@@ -14,6 +14,7 @@ class TouchButton final : public TouchControl {
   std::string axisName;
 
   float AxisValue(std::string_view axis) const override;
+  bool DrivesAxis(std::string_view axis) const override { return !axisName.empty() && axis == axisName; }
   bool HoldsKey(eng::KeyCode k) const override { return k == key && HeldByFinger(); }
 };
 

@@ -1,14 +1,19 @@
 #include "kits/touch/TouchInput.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "kits/touch/TouchControl.h"
 
 namespace kit {
 
 namespace {
+constexpr std::string_view kMouseX = "Mouse X";
+constexpr std::string_view kMouseY = "Mouse Y";
+
 std::map<std::string, float, std::less<>>& ScriptedAxes() {
   static std::map<std::string, float, std::less<>> axes;
   return axes;
@@ -17,10 +22,19 @@ std::map<std::string, float, std::less<>>& ScriptedAxes() {
 
 float TouchInput::GetAxis(std::string_view name) {
   if (auto it = ScriptedAxes().find(name); it != ScriptedAxes().end()) return it->second;
+  bool shown = false;
   for (TouchControl* c : TouchControl::ActiveRig()) {
     if (float v = c->AxisValue(name); v != 0) return v;
+    shown = shown || c->DrivesAxis(name);
   }
-  return eng::Input::GetAxis(name);
+  if (!shown && TouchControl::RigDrivesAxis(name)) return 0;
+  const float value = eng::Input::GetAxis(name);
+  return name == kMouseX || name == kMouseY ? MotionRate(value) : value;
+}
+
+float TouchInput::MotionRate(float frameMotion) {
+  const float frameTime = std::min(eng::Time::UnscaledDeltaTime(), eng::Time::MaximumDeltaTime());
+  return frameTime > 0 ? frameMotion * (kRateFrameTime / frameTime) : frameMotion;
 }
 
 void TouchInput::SetScriptedAxis(std::string_view name, float value) {

@@ -1,6 +1,7 @@
 #include "kits/touch/Touchpad.h"
 
 #include "engine/core/Time.h"
+#include "kits/touch/TouchInput.h"
 
 namespace kit {
 
@@ -9,8 +10,8 @@ eng::Vec2 Touchpad::FrameDelta() const {
 }
 
 float Touchpad::AxisValue(std::string_view axis) const {
-  if (axis == horizontalAxis) return FrameDelta().x;
-  if (axis == verticalAxis) return FrameDelta().y;
+  if (axis == horizontalAxis) return TouchInput::MotionRate(FrameDelta().x);
+  if (axis == verticalAxis) return TouchInput::MotionRate(FrameDelta().y);
   return 0;
 }
 

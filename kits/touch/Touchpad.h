@@ -5,9 +5,10 @@
 
 namespace kit {
 
-/// A look pad. While its finger moves, the two axes give the frame's movement
-/// in pixels times sensitivity (the mouse axes' own scale by default); they read
-/// 0 in frames without movement.
+/// A look pad. While its finger moves, the two axes give the rate of its movement:
+/// the frame's movement in pixels times sensitivity (the mouse axes' own scale by
+/// default), per TouchInput::kRateFrameTime of the frame's time; they read 0 in
+/// frames without movement.
 class Touchpad final : public TouchControl {
  public:
   float sensitivity = 0.1f;
@@ -15,6 +16,7 @@ class Touchpad final : public TouchControl {
   std::string verticalAxis = "Mouse Y";
 
   float AxisValue(std::string_view axis) const override;
+  bool DrivesAxis(std::string_view axis) const override { return axis == horizontalAxis || axis == verticalAxis; }
 
  protected:
   void OnFingerMove(const eng::PointerEvent& e) override;

@@ -121,6 +121,8 @@ Furniture* Piece(eng::World& world, eng::SceneObject* holder, const char* name, 
   furniture->designNumber = design;
   furniture->colliders = box;
   furniture->newChair = true;
+  // The root has no renderer of its own: without this the highlight would keep the last target.
+  furniture->m_Mesh = root;
   return furniture;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "kits/fpsinput/FirstPersonInputState.h"
@@ -52,14 +53,73 @@ TEST_F(TouchKitTest, AxesFallBackToTheKeyboardWhenTheRigGivesNothing) {
   world->RunFrames(1);
   EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), -1) << "a non-zero rig value wins";
 
-  rig->SetActive(false);  // the game hides the controls' canvas
+  input->TouchUp(1);
   world->RunFrames(1);
-  EXPECT_FALSE(TouchInput::RigActive());
-  EXPECT_EQ(TouchInput::GetAxis("Vertical"), eng::Input::GetAxis("Vertical"));
+  EXPECT_GT(TouchInput::GetAxis("Vertical"), 0) << "the stick shown and at rest: the keyboard again";
 
   input->SetKey(KeyCode::F, true);
   world->RunFrames(1);
   EXPECT_TRUE(TouchInput::GetKey(KeyCode::F)) << "the keyboard holds keys without a rig";
+}
+
+TEST_F(TouchKitTest, KeysAndMouseActOnlyThroughControlsThatAreShown) {
+  auto* state = world->CreateObject("Player")->AddComponent<kit::FirstPersonInputState>();
+  auto hold = [&] {
+    input->SetKey(KeyCode::W, true);
+    input->SetKey(KeyCode::Space, true);
+    input->AddMouseMotion({30, 0});
+    world->RunFrames(1);
+  };
+  rig->SetActive(false);  // a panel hides the controls' canvas
+  hold();
+  EXPECT_FALSE(TouchInput::RigActive());
+  EXPECT_GT(eng::Input::GetAxis("Vertical"), 0);
+  EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0) << "the stick is hidden: W moves nothing";
+  EXPECT_EQ(TouchInput::GetAxis("Jump"), 0);
+  EXPECT_EQ(TouchInput::GetAxis("Mouse X"), 0) << "the look pad is hidden";
+  EXPECT_EQ(state->move, Vec2(0, 0));
+  EXPECT_FALSE(state->jump);
+
+  rig->SetActive(true);
+  stick->gameObject()->SetActive(false);  // barber mode: the movement controls go, the look pad stays
+  hold();
+  EXPECT_EQ(TouchInput::GetAxis("Vertical"), 0);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 3) << "the mouse stands for the shown look pad";
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Jump"), 1) << "Space stands for the shown jump button";
+
+  eng::Destroy(rig);  // a scene without touch controls: the keyboard and mouse count as they are
+  hold();
+  EXPECT_GT(TouchInput::GetAxis("Vertical"), 0);
+  EXPECT_FLOAT_EQ(TouchInput::GetAxis("Mouse X"), 3);
+}
+
+TEST_F(TouchKitTest, LookAxesAreRatesSoOneDragReadsTheSameAtAnyFrameRate) {
+  // The look pad and the mouse, each dragged 90 pixels over half a second: what the game turns
+  // by, the axis times the frame time, adds up to 9 units over 1/60 s, at 20 and 200 frames a second.
+  for (bool touch : {true, false}) {
+    for (int fps : {20, 200}) {
+      SCOPED_TRACE(std::string(touch ? "touch " : "mouse ") + std::to_string(fps));
+      const int frames = fps / 2;
+      const float step = 90.0f / float(frames);
+      if (touch) {
+        input->TouchDown(2, {700, 300});
+        world->Frame(1.0f / float(fps));
+      }
+      float turned = 0;
+      for (int i = 1; i <= frames; ++i) {
+        if (touch) {
+          input->TouchMove(2, {700 + step * float(i), 300});
+        } else {
+          input->AddMouseMotion({step, 0});
+        }
+        world->Frame(1.0f / float(fps));
+        turned += TouchInput::GetAxis("Mouse X") * eng::Time::DeltaTime();
+      }
+      if (touch) input->TouchUp(2);
+      world->RunFrames(2);
+      EXPECT_NEAR(turned, 9.0f / 60.0f, 1e-4f);
+    }
+  }
 }
 
 TEST_F(TouchKitTest, EachControlFollowsItsOwnFinger) {

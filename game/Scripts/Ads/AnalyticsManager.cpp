@@ -6,6 +6,21 @@
 #include "game/Scripts/Ads/PersistentSingleton.h"
 #include "kits/services/Services.h"
 
+namespace {
+
+// A record of every switch takes about 210 bytes; a remote text of any length costs the log no more.
+constexpr size_t kLoggedBytes = 256;
+
+// The text, or its first kLoggedBytes bytes (never a part of a character) and its length.
+std::string LogPrefix(const std::string& text) {
+  if (text.size() <= kLoggedBytes) return text;
+  size_t cut = kLoggedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+}  // namespace
+
 const AnalyticsManager::GameDataConfig* AnalyticsManager::Switches() {
   if (AnalyticsManager* m = Instance.Get()) return &m->_GameData;
   eng::Log::Warning("AnalyticsManager not found: the remote switches are skipped");
@@ -80,7 +95,7 @@ void AnalyticsManager::ApplyRemoteValue() {
   }
   _GameData = *record;
   OnConfigsUpdated.Invoke();
-  eng::Log::Info("Fetched GameData: " + GameDataJson);
+  eng::Log::Info("Fetched GameData: " + LogPrefix(GameDataJson));
 }
 
 bool AnalyticsManager::Initialised() const {

@@ -4,6 +4,7 @@
 
 #include "game/Scripts/Ads/AnalyticsManager.h"
 #include "kits/services/ConnectivityCheck.h"
+#include "kits/services/OnlineState.h"
 
 void ConnectivityChecker::OnStart() {
   const auto* switches = AnalyticsManager::Switches();
@@ -19,6 +20,7 @@ void ConnectivityChecker::OnDisable() {
 eng::Routine ConnectivityChecker::CheckInternetConnection() {
   static const eng::WaitForRealSeconds pause{3.0f};
   constexpr float kTimeoutSeconds = 5;
+  kit::OnlineState online("ConnectivityChecker::CheckInternetConnection");
   for (;;) {
     co_await pause;
     auto result = std::make_shared<std::optional<kit::HttpResult>>();
@@ -29,7 +31,7 @@ eng::Routine ConnectivityChecker::CheckInternetConnection() {
     co_await answered;
     const kit::HttpResult& r = **result;
     // No answer, or an HTTP error status: offline. Any other answer counts as online.
-    haveInternet = kit::ConnectivityCheck::Reached(r.status);
+    haveInternet = online.Update(r);
     if (auto* panel = InternetPanel.Get()) panel->SetActive(!haveInternet);
     request.reset();
   }

@@ -9,7 +9,8 @@ class ConnectivityCheck;
 }
 
 /// While the game runs, checks every 3 s of real time that the device is online and
-/// shows the no-internet panel while it is not. The endpoint is the services'
+/// shows the no-internet panel while it is not; each change between online and
+/// offline is logged once (kit::OnlineState). The endpoint is the services'
 /// connectivity setting (kit::ConnectivityCheck).
 class ConnectivityChecker : public eng::Component {
  public:

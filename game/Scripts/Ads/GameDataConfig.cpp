@@ -44,7 +44,7 @@ std::string GameDataConfig::ToJson() const {
 std::optional<GameDataConfig> GameDataConfig::FromJson(const std::string& text, const GameDataConfig& inForce,
                                                        std::string& error) {
   // The same parser as the save files: depth limited, numbers beyond a double read as null.
-  eng::JsonFile::Result parsed = eng::JsonFile::Parse(text);
+  eng::JsonFile::Result parsed = eng::JsonFile::Parse(text, "the remote GameData");
   if (parsed.status != eng::JsonFile::Status::Ok) {
     error = "GameData is not valid JSON";
     return std::nullopt;

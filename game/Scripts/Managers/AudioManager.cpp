@@ -10,7 +10,7 @@ void AudioManager::OnCreate() {
   if (!instance) instance = this;
   // Every copy survives scene loads, not only the one that became the instance.
   eng::World::Current().KeepAcrossLoads(gameObject());
-  if (Data::LoadData("FirstTimeAudioManager") == 0) {
+  if (!Data::OnceDone("FirstTimeAudioManager", 1)) {
     Data::SaveData(Data::musicData, 1);
     Data::SaveDataFloat(Data::volumeData, 1.0f);
     Data::SaveData("FirstTimeAudioManager", 1);

@@ -34,6 +34,14 @@ void Data::UpdateData(const std::string& _fileName, int _value) {
 
 void Data::RemoveData(const std::string& _fileName) { WriteInt(_fileName, 0); }
 
+bool Data::OnceDone(const std::string& key, int doneValue) {
+  if (!eng::Prefs::HasNonInt(key)) return LoadData(key) != 0;
+  // Taken for a first time, a damaged flag would grant or reset again what the player already has.
+  eng::Log::Warning("Data::OnceDone: damaged one-time flag counted as done, " + key);
+  SaveData(key, doneValue);
+  return true;
+}
+
 float Data::LoadDataFloat(const std::string& _fileName) { return eng::Prefs::GetFloat(_fileName); }
 
 void Data::SaveDataFloat(const std::string& _fileName, float _quantity) { eng::Prefs::SetFloat(_fileName, _quantity); }

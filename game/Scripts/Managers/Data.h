@@ -55,6 +55,11 @@ class Data {
   static void UpdateData(const std::string& _fileName, int _value);
   /// Stores 0; the key stays in the store.
   static void RemoveData(const std::string& _fileName);
+  /// A one-time flag that guards a first-run grant or reset: whether the integer under key is
+  /// not 0. A present entry that holds no integer is a damaged file, never a first time: it counts
+  /// as done, is logged (a warning naming the key) and is stored as doneValue, so that later starts
+  /// read it done too. Only an absent key (or 0) means a first time.
+  static bool OnceDone(const std::string& key, int doneValue);
   static float LoadDataFloat(const std::string& _fileName);
   static void SaveDataFloat(const std::string& _fileName, float _quantity);
 

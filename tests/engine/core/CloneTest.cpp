@@ -72,6 +72,21 @@ TEST_F(CloneTest, CloneUnderAParentKeepsTheTemplatesLocalPose) {
   EXPECT_EQ(copy->transform()->position(), eng::Vec3(5, 1, 0));
 }
 
+// Physics and navigation see a moved transform by its pose version: a clone moved the moment it is made
+// (a bought piece put down on its spot) must not keep the version it was made with.
+TEST_F(CloneTest, AMoveRightAfterCloningGivesANewPoseVersion) {
+  auto* tmpl = world->CreateObject("t");
+  auto* holder = world->CreateObject("holder");
+  holder->transform()->SetPosition({5, 0, 0});
+  eng::CloneOptions where{.parent = holder->transform(), .position = eng::Vec3(5, 0, 0)};
+  for (int i = 0; i < 3; ++i) {
+    eng::Transform* copy = world->Clone(*tmpl, where)->transform();
+    const uint64_t made = copy->PoseVersion();
+    copy->SetPosition({5, 0, 1.2f * float(i + 1)});
+    EXPECT_NE(copy->PoseVersion(), made) << i;
+  }
+}
+
 TEST_F(CloneTest, AnInactiveTemplateHolderKeepsTemplatesDormant) {
   auto* holder = world->CreateObject("Templates");
   holder->SetActive(false);

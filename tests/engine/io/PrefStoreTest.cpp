@@ -11,6 +11,7 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/JsonReader.h"
 #include "engine/io/PrefStore.h"
+#include "tests/support/KillPoints.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WorldTest.h"
 
@@ -47,8 +48,8 @@ TEST_F(PrefStoreTest, AFileThatCannotBeReadIsKeptAsideAndReplacedByAnEmptyStore)
     const char* reason;
   };
   const Case cases[] = {
-      {"truncated", "{\"int\": {\"coin\": 12", "parse error"},
-      {"empty", "", "parse error"},
+      {"truncated", "{\"int\": {\"coin\": 12", "prefs.json, line 1, column 20: syntax error"},
+      {"empty", "", "prefs.json, line 1, column 1: syntax error"},
       {"not an object", "[1]", "not an object"},
       {"deep", "{\"int\": " + std::string(50000, '[') + std::string(50000, ']') + "}", "nested deeper than 64 levels"},
   };
@@ -100,6 +101,13 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
   for (const char* dropped : {"coin", "low", "big", "Wallpaper", "TutorailOnce", "Volume", "far", "Tag", "x"}) {
     EXPECT_FALSE(store.HasKey(dropped)) << dropped;
   }
+  // Present but no integer: refused entries and values of another type, until written.
+  for (const char* key : {"coin", "Wallpaper", "TutorailOnce", "Volume", "Quality", "PlayerName", "Tag"}) {
+    EXPECT_TRUE(store.HasNonInt(key)) << key;
+  }
+  for (const char* key : {"Music", "MainMenuOnce", "absent", "x"}) {
+    EXPECT_FALSE(store.HasNonInt(key)) << key;
+  }
   const char* warnings[] = {
       "skipped int.coin, out of range, 3000000000",
       "skipped int.low, out of range, -2147483649",
@@ -119,6 +127,11 @@ TEST_F(PrefStoreTest, BadEntriesAreSkippedByNameAndTheGoodOnesKept) {
   EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning,
                                  "PrefStore::Open: preference file kept aside as " + file.string() + ".bad-1, 11 entries skipped, 2 repaired"));
   EXPECT_EQ(eng::AtomicFile::Read(file.string() + ".bad-1").value(), content);
+
+  store.SetInt("Wallpaper", 1);
+  store.DeleteKey("TutorailOnce");
+  EXPECT_FALSE(store.HasNonInt("Wallpaper"));
+  EXPECT_FALSE(store.HasNonInt("TutorailOnce"));
 
   // The good entries are on disk at once, and read back without a word.
   test::TestLog::Clear();
@@ -218,6 +231,37 @@ TEST_F(PrefStoreTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewFileNeverACor
     store.Open(file);
     EXPECT_FALSE(store.GetString("blob").empty());
   }
+}
+
+// A file with a bad entry is kept aside and its good entries written back: a kill at any point of
+// that leaves a file with the good entries in place, and the next start has them.
+TEST_F(PrefStoreTest, AKillWhileABadFileIsSetAsideAndRewrittenNeverLosesTheGoodEntries) {
+  test::TempDir dir;
+  const auto file = dir.path() / "prefs.json";
+  const std::string content = R"({"int": {"coin": 2500, "bad": "x"}, "float": {}, "string": {"PlayerName": "Zo"}})";
+  const int points = test::KillAtEverySystemCall(
+      [&] {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        ASSERT_TRUE(eng::AtomicFile::Write(file, content));
+      },
+      [&] {
+        eng::PrefStore store;
+        store.Open(file);
+      },
+      [&](const test::KillPoint& at) {
+        const auto live = eng::JsonFile::Read(file);
+        ASSERT_EQ(live.status, eng::JsonFile::Status::Ok) << at.Describe() << ": " << live.error;
+        EXPECT_EQ(live.value["int"]["coin"], 2500) << at.Describe();
+        eng::PrefStore next;
+        next.Open(file);
+        EXPECT_EQ(next.GetInt("coin"), 2500) << at.Describe();
+        EXPECT_EQ(next.GetString("PlayerName"), "Zo") << at.Describe();
+        EXPECT_FALSE(next.FirstRun()) << at.Describe();
+      });
+  if (points == 0) GTEST_SKIP() << "this system lets no process trace its child";
+  RecordProperty("kill_points", points);
+  EXPECT_GT(points, 5);
 }
 
 }  // namespace

@@ -78,6 +78,19 @@ TEST_F(AnalyticsManagerTest, RemoteTextsAreAppliedMemberByMemberOrRejectedWhole)
   }
 }
 
+TEST_F(AnalyticsManagerTest, ALongRemoteTextIsLoggedAsAShortPrefix) {
+  // Two-byte characters from an odd offset: byte 256 falls inside one, which the cut leaves whole.
+  std::string pad;
+  for (int i = 0; i < 2000; ++i) pad += "\xC3\xA9";
+  const std::string text = "{\"timerValue\":5,\"x\":\"" + pad + "\"}";
+  auto* m = MakeAnalytics();
+  EXPECT_EQ(Boot(m, text), 1);
+  EXPECT_EQ(m->_GameData.timerValue, 5);
+  EXPECT_EQ(m->GameDataJson, text);
+  EXPECT_TRUE(Logged("Fetched GameData: " + text.substr(0, 255) + "... (" + std::to_string(text.size()) + " bytes)"));
+  for (const auto& line : TestLog::Lines()) EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 80);
+}
+
 TEST_F(AnalyticsManagerTest, FailedStepsEndTheBootWithoutAnEvent) {
   struct Case {
     const char* name;

@@ -36,6 +36,15 @@ class ConnectivityCheckerTest : public test::AdsTest {
     EXPECT_TRUE(done);
     EXPECT_EQ(panel->activeSelf(), !expectOnline);
   }
+  /// The checker's log lines, less their prefix.
+  static std::vector<std::string> Changes() {
+    const std::string prefix = "ConnectivityChecker::CheckInternetConnection: ";
+    std::vector<std::string> changes;
+    for (const auto& line : test::TestLog::Lines()) {
+      if (line.text.starts_with(prefix)) changes.push_back(line.text.substr(prefix.size()));
+    }
+    return changes;
+  }
   AnalyticsManager* analytics = nullptr;
   eng::SceneObject* panel = nullptr;
 };
@@ -63,6 +72,11 @@ TEST_F(ConnectivityCheckerTest, ThePanelFollowsEachAnswerOfTheEndpoint) {
   status = 500;
   NextCheck(checker, false);
   eng::Time::SetTimeScale(1);
+  NextCheck(checker, false);
+  EXPECT_EQ(Changes(), (std::vector<std::string>{"offline, HTTP status 500", "online, HTTP status 200",
+                                                 "offline, HTTP status 404", "online, HTTP status 204",
+                                                 "offline, HTTP status 500"}));
+  EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, "ConnectivityChecker::CheckInternetConnection: "), 3);
 }
 
 TEST_F(ConnectivityCheckerTest, AClosedPortIsOfflineAndNoEndpointIsAnsweredLocally) {
@@ -73,9 +87,14 @@ TEST_F(ConnectivityCheckerTest, AClosedPortIsOfflineAndNoEndpointIsAnsweredLocal
   }
   UseEndpoint("http://127.0.0.1:" + std::to_string(port) + "/check");
   auto* checker = MakeChecker();
-  NextCheck(checker, false);
+  // haveInternet starts false: the check itself is waited for by its log line.
+  world->RunSeconds(3.1f);
+  EXPECT_TRUE(test::PumpUntil(*world, [&] { return !Changes().empty(); }));
+  EXPECT_FALSE(checker->haveInternet);
+  EXPECT_TRUE(panel->activeSelf());
   UseEndpoint("");
   NextCheck(checker, true);
+  EXPECT_EQ(Changes(), (std::vector<std::string>{"offline, Couldn't connect to server", "online, HTTP status 204"}));
 }
 
 TEST_F(ConnectivityCheckerTest, TheSwitchOffAtStartLeavesThePanelAlone) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
+#include "engine/io/PrefStore.h"
 #include "game/Scripts/Managers/AudioManager.h"
 #include "game/Scripts/Managers/Data.h"
 #include "game/Scripts/Managers/SoundEffects.h"
@@ -50,6 +51,16 @@ TEST_F(AudioManagerTest, FirstRunWritesTheAudioDefaultsOnceAndEveryCopyIsKept) {
   EXPECT_EQ(Data::LoadData(Data::musicData), 0);  // later runs leave the keys alone
   EXPECT_EQ(AudioManager::instance.Get(), first);
   EXPECT_EQ(second->gameObject()->SceneId(), 0);
+
+  // A damaged flag is no first run either: the player's sound settings stay.
+  eng::Prefs::SetString("FirstTimeAudioManager", "1");
+  Data::SaveDataFloat(Data::volumeData, 0.3f);
+  MakeManager();
+  EXPECT_EQ(Data::LoadData(Data::musicData), 0);
+  EXPECT_EQ(Data::LoadDataFloat(Data::volumeData), 0.3f);
+  EXPECT_EQ(Data::LoadData("FirstTimeAudioManager"), 1);
+  EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning,
+                                 "Data::OnceDone: damaged one-time flag counted as done, FirstTimeAudioManager"));
 }
 
 TEST_F(AudioManagerTest, ClicksAndBackgroundMusic) {

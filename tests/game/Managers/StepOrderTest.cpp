@@ -111,7 +111,7 @@ TEST_F(StepOrderTest, LookTurnsBeforeTheFarClipIsSet) {
 
   Input().AddMouseMotion({0, 100});
   Step();
-  EXPECT_LT(eng::Angle(probe->seenPitch, eng::Euler(-7, 0, 0)), 1e-2f);
+  EXPECT_LT(eng::Angle(probe->seenPitch, eng::Euler(-35.0f / 6, 0, 0)), 1e-2f);  // 10 units × (1/60) × 35
   EXPECT_EQ(gm->virtualCamera->lens.farClipPlane, 150);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/AtomicFile.h"
+#include "engine/io/PrefStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -180,6 +182,31 @@ TEST_F(StoreTest, CreationSeedsThePricesSoNothingReadsAsOwnedOnANewGame) {
   EXPECT_EQ(Data::LoadData("Furniture0"), 250);
 }
 
+TEST_F(StoreTest, ADamagedSeedFlagCountsAsSeededAndKeepsWhatThePlayerOwns) {
+  const auto file = dataDir.path() / eng::Prefs::kFileName;
+  // Owned: the comb, the second wallpaper and the extension; the chair's price was lowered.
+  const std::string owned = R"("TutorailOnce":5,"Tools0":0,"Wallpapers1":0,"StoreExpansion0":0,"Furniture0":250)";
+  for (const std::string& prefs : {R"({"int":{"OncePriceSave":2.0,)" + owned + "}}",
+                                   R"({"int":{)" + owned + R"(},"float":{"OncePriceSave":2}})",
+                                   R"({"int":{)" + owned + R"(},"string":{"OncePriceSave":"2"}})"}) {
+    SCOPED_TRACE(prefs);
+    ASSERT_TRUE(eng::AtomicFile::Write(file, prefs));
+    eng::Prefs::Store().Open(file);
+    const int warnings = TestLog::Count(eng::LogLevel::Warning,
+                                        "Data::OnceDone: damaged one-time flag counted as done, OncePriceSave");
+    Build(Catalogue());
+    EXPECT_EQ(Data::LoadData("Tools0"), 0);
+    EXPECT_EQ(Data::LoadData("Wallpapers1"), 0);
+    EXPECT_EQ(Data::LoadData("StoreExpansion0"), 0);
+    EXPECT_EQ(Data::LoadData("Furniture0"), 250);
+    EXPECT_EQ(Data::LoadData("OncePriceSave"), 2);
+    EXPECT_EQ(TestLog::Count(eng::LogLevel::Warning,
+                             "Data::OnceDone: damaged one-time flag counted as done, OncePriceSave") - warnings, 1);
+    world->Destroy(store->gameObject()->transform()->parent()->gameObject());
+    world->RunFrames(1);
+  }
+}
+
 TEST_F(StoreTest, OpeningShowsTheScreenAndDropsTheMarkerClosingGivesTheControlsBack) {
   Open(Catalogue());
   EXPECT_TRUE(Shown(computer->computerCnvs.Get()));
@@ -302,12 +329,48 @@ TEST_F(StoreTest, BoughtConsumableIsDeliveredEachTimeAndKeptUntilPlaced) {
   EXPECT_EQ(Data::LoadData("UndeliveredFurniture0"), 0);
 }
 
+/// How far apart two delivered pieces lie on the floor.
+float FlatApart(const eng::Transform& a, const eng::Transform& b) {
+  return glm::length(eng::Vec2(a.position().x - b.position().x, a.position().z - b.position().z));
+}
+
+TEST_F(StoreTest, EachDeliveredPieceLiesOnItsOwnSpotAndAPickedUpOneFreesItsSpot) {
+  Open(Catalogue());
+  Data::SaveData(Data::coin, 3000);
+  eng::Transform& point = *store->instansiateObject;
+  point.SetRotation(eng::Euler(0, 90, 0));  // the row runs along the point's forward axis: +x here
+  auto buy = [&] {
+    computer->DoTask();
+    Press(Row(0)->buyButton.Get());
+    return point.GetChild(point.childCount() - 1);
+  };
+  eng::Transform* first = buy();
+  eng::Transform* second = buy();
+  eng::Transform* third = buy();
+  auto row = [&](const eng::Transform* piece) { return (piece->position().x - point.position().x) / 1.2f; };
+  EXPECT_LT(FlatApart(*first, point), 1e-4f);
+  EXPECT_NEAR(row(second), -1, 1e-4f);
+  EXPECT_NEAR(row(third), 1, 1e-4f);
+  EXPECT_NEAR(second->position().y, point.position().y, 1e-4f) << "on the floor the point stands on";
+  EXPECT_NEAR(second->position().z, point.position().z, 1e-4f);
+
+  Step(60);  // they fall (nothing lies below the point here), straight down
+  EXPECT_NEAR(row(second), -1, 1e-4f) << "the body starts where the piece was put down";
+  first->gameObject()->GetComponent<Furniture>()->DoTask();  // picked up: its spot is free again
+  ASSERT_TRUE(player->pickedObject);
+  EXPECT_NEAR(row(buy()), 0, 1e-4f);
+  EXPECT_NEAR(row(buy()), 2, 1e-4f);
+  // Every spot taken: two to a spot, the first spot first.
+  EXPECT_NEAR(row(buy()), 0, 1e-4f);
+}
+
 TEST_F(StoreTest, UnplacedPiecesAreDeliveredAgainWhenTheSceneStarts) {
   Data::SaveData("UndeliveredFurniture0", 2);
   Build(Catalogue());
   Step();
   ASSERT_EQ(DeliveredPieces(), 2);
-  EXPECT_NE(store->instansiateObject->GetChild(0)->position(), store->instansiateObject->GetChild(1)->position());
+  EXPECT_GE(FlatApart(*store->instansiateObject->GetChild(0), *store->instansiateObject->GetChild(1)), 1.2f - 1e-4f)
+      << "each on its own spot";
   EXPECT_EQ(Coins(), 0);
   store->OnStart();
   EXPECT_EQ(DeliveredPieces(), 2) << "once per scene, not at every opening";

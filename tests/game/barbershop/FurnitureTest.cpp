@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/ui/Text.h"
+#include "game/barbershop/FaintGhost.h"
 #include "kits/indicator/OffscreenMarker.h"
 #include "tests/game/barbershop/ShopLayoutTest.h"
 
@@ -110,6 +111,39 @@ TEST_F(FurnitureTest, BoughtChairIsCarriedThenPlacedOnItsSlot) {
   Step(5);
   EXPECT_FALSE(slot) << "the slot goes 2.35 s after the drop";
   EXPECT_NEAR(chair->transform()->localScale().x, 1, kEps);
+}
+
+TEST_F(FurnitureTest, WhileAPieceIsCarriedEveryFreeSlotOfItsKindShowsAFaintGhost) {
+  auto faint = [](const Furniture* slot) {
+    auto* hint = slot->gameObject()->GetComponent<FaintGhost>();
+    return hint && hint->Copy() && hint->Copy()->activeInHierarchy();
+  };
+  auto faintOnes = [&](FurnitureType type) {
+    std::string out;
+    for (const Furniture* slot : Placed(layout, type)) {
+      if (slot->trasnparent) out += faint(slot) ? "f" : "-";
+    }
+    return out;
+  };
+  Furniture* chair = Bought(FurnitureType::Chair, 0, {30, 0, -6});
+  EXPECT_EQ(faintOnes(FurnitureType::Chair), "---") << "empty hands";
+  chair->DoTask();
+  Step();
+  EXPECT_EQ(faintOnes(FurnitureType::Chair), "fff");
+  EXPECT_EQ(faintOnes(FurnitureType::Couch), "--") << "a couch slot takes no chair";
+
+  // Under the crosshair the slot shows its own ghost, as bright as ever, in place of the faint one.
+  chairSlot->Hit_Activity(true);
+  Step();
+  EXPECT_TRUE(Shown(chairSlot->body.Get()));
+  EXPECT_EQ(faintOnes(FurnitureType::Chair), "f-f");
+  chairSlot->Hit_Activity(false);
+  Step();
+  EXPECT_EQ(faintOnes(FurnitureType::Chair), "fff");
+
+  chairSlot->DoTask();  // dropped: the hands are empty again
+  Step();
+  EXPECT_EQ(faintOnes(FurnitureType::Chair), "---");
 }
 
 TEST_F(FurnitureTest, CarryingOnePieceOtherBoughtPiecesDoNotReact) {

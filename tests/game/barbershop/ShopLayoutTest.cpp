@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include "engine/core/Layers.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/PrefStore.h"
 #include "game/Scripts/Managers/Data.h"
+#include "tests/support/KillPoints.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -279,6 +281,45 @@ TEST_F(ShopLayoutTest, FailedWriteIsAnError) {
   TestLog::ExpectError("BarberShopManager::SaveData: layout not saved, Chair");
   manager->SaveData(FurnitureType::Chair);
   EXPECT_EQ(TestLog::Count(eng::LogLevel::Error, "BarberShopManager::SaveData: layout not saved, Chair"), 1);
+}
+
+// The owned chairs of a file with one bad entry are on disk at every instant of its setting aside
+// and rewriting, and the next start has them without a word.
+TEST_F(ShopLayoutTest, AKillWhileABadFileIsSetAsideAndRewrittenNeverLosesTheOwnedPieces) {
+  NotFirstRun();
+  eng::Prefs::Save();
+  const std::string content =
+      "{\"furnituresPlacing\": [" + Entry(2, true) + "," + Entry(1, true) + ", {\"designNumber\": \"x\"}]}";
+  const int points = test::KillAtEverySystemCall(
+      [&] {
+        for (const auto& e : std::filesystem::directory_iterator(dataDir.path())) {
+          if (e.path().filename().string().starts_with("barberShop_")) std::filesystem::remove(e.path());
+        }
+        WriteFile(FurnitureType::Chair, content);
+      },
+      [&] {
+        Manager();
+        Step();
+      },
+      [&](const test::KillPoint& at) {
+        const auto live = eng::JsonFile::Read(File(FurnitureType::Chair));
+        ASSERT_EQ(live.status, eng::JsonFile::Status::Ok) << at.Describe() << ": " << live.error;
+        const auto& list = live.value["furnituresPlacing"];
+        EXPECT_EQ(list[0], eng::Json::parse(Entry(2, true))) << at.Describe();
+        EXPECT_EQ(list[1], eng::Json::parse(Entry(1, true))) << at.Describe();
+      });
+  if (points == 0) GTEST_SKIP() << "this system lets no process trace its child";
+  RecordProperty("kill_points", points);
+  EXPECT_GT(points, 5);
+  // The start after the last kill point reads what the one before wrote back.
+  BarberShopManager* manager = Manager();
+  Step();
+  TestLog::Clear();
+  BarberShopManager* next = Manager();
+  Step();
+  EXPECT_EQ(Layout(next, FurnitureType::Chair), "21S");
+  EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, "BarberShopManager::ReadLayout"), 0);
+  manager->gameObject()->SetActive(false);
 }
 
 }  // namespace

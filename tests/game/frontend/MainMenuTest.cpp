@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/PrefStore.h"
 #include "game/Scripts/Managers/Data.h"
 #include "kits/services/LinkOpener.h"
@@ -21,27 +22,41 @@ class MainMenuTest : public test::MenuTest {
   }
 };
 
-TEST_F(MainMenuTest, TheStartingCoinsAreSetOnceOnTheVeryFirstRun) {
+TEST_F(MainMenuTest, TheStartingCoinsAreSetOnlyWhenTheFlagIsAbsent) {
+  const std::string damaged = "Data::OnceDone: damaged one-time flag counted as done, MainMenuOnce";
   struct Case {
     const char* what;
-    bool once;
-    bool coinSet;
-    int coin;
+    const char* prefs;  ///< the preference file at the start
     int expected;
+    bool warned;
   } cases[] = {
-      {"no keys", false, false, 0, 2500},
-      {"a balance before the first run is overwritten", false, true, 700, 2500},
-      {"later runs keep any balance", true, true, 3, 3},
+      {"no keys", "{}", 2500, false},
+      {"a balance before the first run is overwritten", R"({"int":{"coin":700}})", 2500, false},
+      {"later runs keep any balance", R"({"int":{"coin":3,"MainMenuOnce":1}})", 3, false},
+      // A damaged flag is no first time: the balance stays.
+      {"a text in the int section", R"({"int":{"coin":99999,"MainMenuOnce":"1"}})", 99999, true},
+      {"a float in the int section", R"({"int":{"coin":99999,"MainMenuOnce":1.0}})", 99999, true},
+      {"out of range", R"({"int":{"coin":99999,"MainMenuOnce":4294967296}})", 99999, true},
+      {"in the string section", R"({"int":{"coin":99999},"string":{"MainMenuOnce":"1"}})", 99999, true},
+      {"in the float section", R"({"int":{"coin":99999},"float":{"MainMenuOnce":1}})", 99999, true},
   };
+  const auto file = dataDir.path() / eng::Prefs::kFileName;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    eng::Prefs::Store().DeleteAll();
-    if (c.once) Data::SaveData("MainMenuOnce", 1);
-    if (c.coinSet) Data::SaveData(Data::coin, c.coin);
+    ASSERT_TRUE(eng::AtomicFile::Write(file, c.prefs));
+    eng::Prefs::Store().Open(file);
+    const int warnings = test::TestLog::Count(eng::LogLevel::Warning, damaged);
     rig().Load();
     EXPECT_EQ(Data::LoadData(Data::coin), c.expected);
     EXPECT_EQ(Data::LoadData("MainMenuOnce"), 1);
     EXPECT_EQ(rig().menu->coinTxt->text, std::to_string(c.expected)) << "from the first physics step";
+    EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Warning, damaged) - warnings, c.warned ? 1 : 0);
+    // The flag was mended on disk: the next start grants nothing and says nothing.
+    ASSERT_TRUE(eng::Prefs::Save());
+    eng::Prefs::Store().Open(file);
+    rig().Load();
+    EXPECT_EQ(Data::LoadData(Data::coin), c.expected);
+    EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Warning, damaged) - warnings, c.warned ? 1 : 0);
   }
 }
 

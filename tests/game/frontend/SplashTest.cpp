@@ -214,6 +214,13 @@ TEST_F(GateTest, ErrorStatusesAndHangsKeepThePanelAndRetryFiveSecondsAfterEachFa
     if (std::string(path) == "/hang") {
       EXPECT_GE(waited, 4.9) << "the request gives up after 5 s";
     }
+    // Two failures, one line: only a change is logged.
+    const std::string offline = "Splash::CheckConnection: offline, ";
+    EXPECT_EQ(test::TestLog::CountPrefix(eng::LogLevel::Warning, offline), 1);
+    const std::string reason = std::string(path) == "/hang" ? "Timeout was reached"
+                                                            : "HTTP status " + std::string(path + 1);
+    EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, offline + reason)) << reason;
+    test::TestLog::Clear();
     Reset();
   }
 }
@@ -227,6 +234,7 @@ TEST_F(GateTest, TheAnalyticsBootStartsOnlyOnceTheGateHasOpened) {
   rig.splash->TestUrl = server.Url("/204");
   ASSERT_TRUE(test::PumpUntil(*world, [&] { return rig.screen->activeSelf(); }, 12));
   EXPECT_TRUE(analytics->BootStarted());
+  EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Info, "Splash::CheckConnection: online, HTTP status 204"));
   EXPECT_EQ(test::TestLog::Count(eng::LogLevel::Error, kNoAnalytics), 0);
   kit::Services::Reset();
 }

@@ -128,11 +128,12 @@ TEST_F(FirstPersonControllerTest, TargetSpeedByHeldKeys) {
 
 TEST_F(FirstPersonControllerTest, LookPitchesTheCameraTargetWithinItsClampsAndTurnsTheBody) {
   auto pitchOf = [&] { return fpc->cameraTarget->transform()->localRotation(); };
-  // 100 pixels of motion read as 10 units of axis: 10 × 0.02 s × 35 = 7 degrees.
+  // 100 pixels of motion are 10 units of axis in the frame, a rate of 10 per sixtieth of a
+  // second: 10 × (1/60) × 35 = 5.83 degrees, whatever the frame time.
   Input().AddMouseMotion({100, 100});
   Step();
-  EXPECT_LT(eng::Angle(pitchOf(), eng::Euler(-7, 0, 0)), 1e-2f);
-  EXPECT_LT(eng::Angle(body->transform()->rotation(), eng::Euler(0, 7, 0)), 1e-2f);
+  EXPECT_LT(eng::Angle(pitchOf(), eng::Euler(-35.0f / 6, 0, 0)), 1e-2f);
+  EXPECT_LT(eng::Angle(body->transform()->rotation(), eng::Euler(0, 35.0f / 6, 0)), 1e-2f);
   struct Case {
     float motionY;
     float pitch;
@@ -141,6 +142,24 @@ TEST_F(FirstPersonControllerTest, LookPitchesTheCameraTargetWithinItsClampsAndTu
     Input().AddMouseMotion({0, c.motionY});
     Step();
     EXPECT_LT(eng::Angle(pitchOf(), eng::Euler(c.pitch, 0, 0)), 1e-2f) << c.pitch;
+  }
+}
+
+TEST_F(FirstPersonControllerTest, OneDragTurnsTheSameAngleAtAnyFrameRate) {
+  // 120 pixels across, 60 down, over half a second, at 20 and at 200 frames per second;
+  // and at 2 frames per second, where the clock takes at most a third of a second a frame.
+  // Each drag adds to the last: 12 and 6 units of axis, 12 × (1/60) × 35 = 7 degrees of yaw, 3.5 of pitch.
+  float drags = 0;
+  for (int fps : {20, 200, 2}) {
+    SCOPED_TRACE(fps);
+    const int frames = std::max(1, fps / 2);
+    for (int i = 0; i < frames; ++i) {
+      Input().AddMouseMotion(eng::Vec2(120, -60) / float(frames));
+      world->Frame(1.0f / float(fps));
+    }
+    drags += 1;
+    EXPECT_LT(eng::Angle(body->transform()->rotation(), eng::Euler(0, 7 * drags, 0)), 1e-2f);
+    EXPECT_LT(eng::Angle(fpc->cameraTarget->transform()->localRotation(), eng::Euler(3.5f * drags, 0, 0)), 1e-2f);
   }
 }
 

@@ -12,7 +12,7 @@ using eng::LogLevel;
 using eng::Vec3;
 using Path = std::vector<int>;
 
-TEST_F(MinimapRouteTest, StartAndStopRefuseWithTheirOwnMessages) {
+TEST_F(MinimapRouteTest, StartRefusesWithItsOwnMessagesAndAStopOfNothingIsQuiet) {
   eng::Transform* site = Point("Hydrant", {20, 0, 1});
   struct Case {
     const char* message;
@@ -32,8 +32,6 @@ TEST_F(MinimapRouteTest, StartAndStopRefuseWithTheirOwnMessages) {
          EXPECT_FALSE(r.StartRoute());
          EXPECT_TRUE(r.IsShown());
        }},
-      {"MinimapRoute::StopRoute: no route is shown", [&](kit::MinimapRoute& r) { EXPECT_FALSE(r.StopRoute()); }},
-      {"MinimapRoute::StopRoute: no route is shown", [&](kit::MinimapRoute& r) { r.Restart(false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -43,6 +41,14 @@ TEST_F(MinimapRouteTest, StartAndStopRefuseWithTheirOwnMessages) {
     EXPECT_EQ(test::TestLog::Count(LogLevel::Warning, c.message), 1);
     EXPECT_EQ(test::TestLog::CountPrefix(LogLevel::Warning, "MinimapRoute::"), 1) << "nothing else said";
   }
+
+  // The game stops the route whether one is shown or not: that is no refusal.
+  test::TestLog::Clear();
+  kit::MinimapRoute* quiet = MakeRoute();
+  EXPECT_FALSE(quiet->StopRoute());
+  quiet->Restart(false);
+  quiet->RemoveRouteLine();
+  EXPECT_EQ(test::TestLog::CountPrefix(LogLevel::Warning, "MinimapRoute::"), 0);
 
   kit::MinimapRoute* route = MakeRoute();
   route->destinationPoint = site;

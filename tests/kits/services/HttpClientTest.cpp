@@ -1,5 +1,7 @@
 #include "kits/services/HttpClient.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "tests/kits/services/LoopbackServer.h"
@@ -120,6 +122,43 @@ TEST_F(HttpClientTest, ResultsOfAGoneOrCancelledClientAreDropped) {
   world->RunFrames(2);
   EXPECT_TRUE(laterDone);
   EXPECT_FALSE(result);
+}
+
+TEST_F(HttpClientTest, NeitherACancelNorTheDestructorWaitsForTheWorker) {
+  // The worker, and nothing else, holds the callback's last copy: the guard's deleter runs as the
+  // worker ends and waits for the test to go on. A cancel or destructor that joined the worker
+  // would hold the test here until the deleter gave up.
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destructor" : "CancelAll");
+    std::atomic<bool> goOn{false}, gaveUp{false}, ended{false};
+    auto guard = std::shared_ptr<int>(new int, [&](int* p) {
+      auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!goOn && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      gaveUp = !goOn;
+      delete p;
+      ended = true;
+    });
+    auto client = std::make_unique<kit::HttpClient>();
+    client->Get(server.Url("/hang"), 5, [guard](const kit::HttpResult&) {});
+    guard.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the request is out
+    if (destroy) {
+      client.reset();
+    } else {
+      client->CancelAll();
+    }
+    goOn = true;
+    ASSERT_TRUE(test::PumpUntil(*world, [&] { return ended.load(); }));
+    EXPECT_FALSE(gaveUp);
+    EXPECT_FALSE(result);
+  }
+}
+
+TEST(HttpResultTest, ReasonNamesTheStatusOrTheError) {
+  EXPECT_EQ((kit::HttpResult{500, "", ""}).Reason(), "HTTP status 500");
+  EXPECT_EQ((kit::HttpResult{204, "", ""}).Reason(), "HTTP status 204");
+  EXPECT_EQ((kit::HttpResult{0, "", "Couldn't connect to server"}).Reason(), "Couldn't connect to server");
+  EXPECT_EQ((kit::HttpResult{0, "", ""}).Reason(), "no response");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/Time.h"
 #include "engine/io/AtomicFile.h"
@@ -51,8 +54,50 @@ TEST_F(LocalServicesTest, SettingsAreReadEntryByEntryAndBadEntriesKeepTheirDefau
   }
   EXPECT_EQ(reader.Skipped(), 4);
   EXPECT_EQ(section["adFill"], true);
+  EXPECT_EQ(section["testDeviceIds"], eng::Json::parse(R"(["a","b"])"));
   EXPECT_EQ(section["remoteConfigUrl"], "");
   for (auto& line : TestLog::Lines()) EXPECT_EQ(line.text.find("secret-unit"), std::string::npos) << line.text;
+}
+
+TEST_F(LocalServicesTest, AnEndpointIsEmptyOrAnAbsoluteHttpAddressElseItIsRefused) {
+  struct Case {
+    const char* url;
+    bool taken;
+  } cases[] = {
+      {"", true},
+      {"http://127.0.0.1:8080/generate_204", true},
+      {"HTTPS://example.org", true},
+      {"https://example.org/a?b=1#c", true},
+      {"file:///etc/passwd", false},
+      {"htp://x", false},
+      {" http://127.0.0.1/x", false},
+      {"http://127.0.0.1/x ", false},
+      {"http://127.0.0.1/a b", false},
+      {"http://", false},
+      {"http:///path", false},
+      {"http://:80/", false},
+      {"http:/x", false},
+      {"//example.org", false},
+      {"example.org", false},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"connectivityUrl", "remoteConfigUrl", "analyticsUrl"}) {
+      SCOPED_TRACE(std::string(key) + " \"" + c.url + "\"");
+      TestLog::Clear();
+      eng::Json section = {{key, c.url}};
+      eng::JsonReader reader("ServiceSettings");
+      const kit::ServiceSettings s = kit::ServiceSettings::Read(section, reader);
+      const std::string& inForce = std::string(key) == "connectivityUrl" ? s.connectivityUrl
+                                   : std::string(key) == "remoteConfigUrl" ? s.remoteConfigUrl
+                                                                           : s.analyticsUrl;
+      EXPECT_EQ(inForce, c.taken ? c.url : "");
+      EXPECT_EQ(section[key], c.taken ? c.url : "");
+      EXPECT_EQ(reader.Skipped(), c.taken ? 0 : 1);
+      EXPECT_EQ(TestLog::Has(eng::LogLevel::Warning, std::string("ServiceSettings: skipped services.") + key +
+                                                         ", not an absolute http or https address"),
+                !c.taken);
+    }
+  }
 }
 
 TEST_F(LocalServicesTest, HouseAdLoadsFailWithoutFillAndAFullScreenAdPausesUntilClosed) {
@@ -209,11 +254,98 @@ TEST_F(LocalServicesTest, AnalyticsEventsAreAppendedAndPostedWhenAnEndpointIsSet
   EXPECT_EQ(eng::Json::parse(posted[0])["event"], "rewarded_impression");
 }
 
-TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefaults) {
+TEST_F(LocalServicesTest, EventsGoOnlyIntoARegularFileOnAFreshLineAndAFailureIsLoggedOnce) {
+  const auto file = dataDir.path() / kit::LocalAnalyticsService::kFileName;
+  const auto elsewhere = dataDir.path() / "elsewhere.txt";
+  const std::string refused = "LocalAnalyticsService::LogEvent: could not append to analytics.jsonl, ";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;           ///< nullptr: appended
+    std::string before;           ///< what the file held; for a link, its target
+    bool targetCreated = false;   ///< a dangling link's target
+  } cases[] = {
+      {"no file yet", [] {}, nullptr, ""},
+      {"whole lines", [&] { eng::AtomicFile::Write(file, "{\"event\":\"a\"}\n"); }, nullptr, "{\"event\":\"a\"}\n"},
+      {"a torn last line", [&] { eng::AtomicFile::Write(file, "{\"event\":\"a\",\"ti"); }, nullptr,
+       "{\"event\":\"a\",\"ti\n"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "not a regular file", ""},
+      {"a folder", [&] { std::filesystem::create_directory(file); }, "Is a directory", ""},
+      {"a link to a file", [&] {
+         eng::AtomicFile::Write(elsewhere, "kept\n");
+         std::filesystem::create_symlink(elsewhere, file);
+       }, "a link", "kept\n"},
+      {"a dangling link", [&] { std::filesystem::create_symlink(elsewhere, file); }, "a link", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    std::filesystem::remove(elsewhere);
+    c.make();
+    TestLog::Clear();
+    {
+      kit::LocalAnalyticsService analytics;
+      analytics.LogEvent("ad_impression");
+      analytics.LogEvent("banner_impression");
+    }
+    if (c.reason) {
+      EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, refused), 1);
+      EXPECT_TRUE(TestLog::Has(eng::LogLevel::Warning, refused + c.reason));
+      if (std::filesystem::is_symlink(file)) {
+        EXPECT_EQ(eng::AtomicFile::Read(elsewhere), c.before.empty() ? std::nullopt : std::optional(c.before))
+            << "the link's target";
+      }
+      continue;
+    }
+    EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Warning, refused), 0);
+    const std::string text = eng::AtomicFile::Read(file).value_or("");
+    ASSERT_TRUE(text.starts_with(c.before)) << text;
+    std::istringstream rest(text.substr(c.before.size()));
+    std::vector<std::string> events;
+    for (std::string line; std::getline(rest, line);) events.push_back(eng::Json::parse(line)["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"ad_impression", "banner_impression"}));
+  }
+}
+
+TEST_F(LocalServicesTest, AFailedPostIsLoggedWithItsReason) {
+  int closedPort;
+  {
+    test::LoopbackServer gone{[](httplib::Server&) {}};
+    closedPort = gone.port;
+  }
   test::LoopbackServer server([](httplib::Server& s) {
+    s.Post("/events", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+  });
+  struct Case {
+    std::string url;
+    const char* reason;
+  } cases[] = {
+      {server.Url("/events"), "HTTP status 500"},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/events", "Couldn't connect to server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    Settings().analyticsUrl = c.url;
+    Apply();
+    kit::LocalAnalyticsService analytics;
+    analytics.LogEvent("ad_impression");
+    const std::string line = std::string("LocalAnalyticsService::LogEvent: post failed, ad_impression, ") + c.reason;
+    EXPECT_TRUE(test::PumpUntil(*world, [&] { return TestLog::Has(eng::LogLevel::Warning, line); })) << line;
+  }
+}
+
+TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefaults) {
+  constexpr size_t kMax = kit::RemoteConfigService::kMaxValueBytes;
+  // Texts of exactly the limit and one byte past it: a JSON object padded with blanks.
+  const std::string atLimit = "{\"timerValue\":5}" + std::string(kMax - 16, ' ');
+  const std::string pastLimit = atLimit + " ";
+  test::LoopbackServer server([&](httplib::Server& s) {
     s.Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("{\"timerValue\":5}", "application/json"); });
     s.Get("/bad", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    s.Get("/full", [&](const httplib::Request&, httplib::Response& r) { r.set_content(atLimit, "application/json"); });
+    s.Get("/big", [&](const httplib::Request&, httplib::Response& r) { r.set_content(pastLimit, "application/json"); });
   });
+  const std::string longer = " bytes, longer than the " + std::to_string(kMax) + " accepted";
   struct Case {
     const char* name;
     std::string url;
@@ -221,11 +353,20 @@ TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefault
     std::optional<std::string> error;
     bool activated;
     std::string value;
+    uintmax_t sparseBytes = 0;  ///< a file of this size, of nothing but holes
   } cases[] = {
       {"defaults", "", nullptr, std::nullopt, false, "{}"},
       {"file", "", "{\"isTimerAd\":false}", std::nullopt, true, "{\"isTimerAd\":false}"},
       {"endpoint", server.Url("/ok"), "{\"isTimerAd\":false}", std::nullopt, true, "{\"timerValue\":5}"},
-      {"endpoint error", server.Url("/bad"), nullptr, "fetch failed with HTTP status 500", false, "{}"},
+      {"endpoint error", server.Url("/bad"), nullptr, "fetch failed, HTTP status 500", false, "{}"},
+      {"file at the limit", "", atLimit.c_str(), std::nullopt, true, atLimit},
+      {"file past the limit", "", pastLimit.c_str(),
+       "remote-GameData.json of " + std::to_string(kMax + 1) + longer, false, "{}"},
+      {"a file of 100 MB is refused unread", "", nullptr, "remote-GameData.json of 104857600" + longer, false,
+       "{}", 100u << 20},
+      {"endpoint at the limit", server.Url("/full"), nullptr, std::nullopt, true, atLimit},
+      {"endpoint past the limit", server.Url("/big"), nullptr,
+       "GameData from the endpoint of " + std::to_string(kMax + 1) + longer, false, "{}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,6 +375,10 @@ TEST_F(LocalServicesTest, RemoteValueComesFromTheEndpointOrTheFileElseTheDefault
     auto file = dataDir.path() / kit::LocalRemoteConfigService::kFileName;
     std::filesystem::remove(file);
     if (c.file) eng::AtomicFile::Write(file, c.file);
+    if (c.sparseBytes) {
+      eng::AtomicFile::Write(file, "");
+      std::filesystem::resize_file(file, c.sparseBytes);
+    }
     auto remote = std::make_shared<kit::LocalRemoteConfigService>();
     remote->SetDefaults({{"GameData", "{}"}}, [](auto) {});
     std::optional<std::optional<std::string>> fetched;

@@ -134,6 +134,7 @@ TEST_F(TemplateTest, FurnitureDesignsAndSlotsHaveWhatTheLayoutAndTheChairNeed) {
       EXPECT_TRUE(f->newChair);
       EXPECT_TRUE(f->colliders.IsValid());
       EXPECT_EQ(f->gameObject()->layer, scenes::layers::kInteractable);
+      EXPECT_EQ(f->m_Mesh.Get(), f->gameObject()) << "the highlight outlines the piece the action takes";
       EXPECT_GE(f->sittingPoints.size(), kind.fewestSeats);
       EXPECT_LE(f->sittingPoints.size(), kind.mostSeats);
     }
