@@ -6,9 +6,11 @@
 #include "game/barbershop/Hair.h"
 
 void HairPieceBatch::OnLateFrame() {
-  // Pieces only ever go (a cut hides them) or come all at once (a converter's start step).
+  if (shown < 0) {
+    for (Hair* hair : gameObject()->GetComponentsInChildren<Hair>(true)) pieces.emplace_back(hair);
+  }
   int count = 0;
-  for (const Hair* hair : gameObject()->GetComponentsInChildren<Hair>()) count += hair->isActiveAndEnabled() ? 1 : 0;
+  for (const auto& hair : pieces) count += hair && hair->gameObject()->activeInHierarchy() ? 1 : 0;
   if (count != shown) Rebuild();
   shown = count;
 }
@@ -20,7 +22,9 @@ void HairPieceBatch::Rebuild() {
   mesh->name = gameObject()->name;
   std::vector<uint32_t> triangles;
   const eng::Mat4 toBatch = transform()->WorldToLocal();
-  for (Hair* hair : gameObject()->GetComponentsInChildren<Hair>()) {
+  for (const auto& ref : pieces) {
+    Hair* hair = ref.Get();
+    if (!hair || !hair->gameObject()->activeInHierarchy()) continue;
     eng::MeshRenderer* renderer = hair->meshRenderer.Get();
     auto* pieceFilter = hair->gameObject()->GetComponent<eng::MeshFilter>();
     if (!renderer || !pieceFilter || !pieceFilter->sharedMesh) continue;

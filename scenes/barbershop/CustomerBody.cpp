@@ -99,7 +99,9 @@ eng::AnimationClipPtr IdleClip() {
                  [](float p) { return kHips + eng::Vec3(0.015f * std::sin(p), -0.004f * std::abs(std::sin(p)), 0); });
 }
 
-/// Seated: thighs on the seat, shins down, hands on the armrests, leant back, breathing slowly.
+/// Seated: thighs on the seat, shins down, hands on the armrests, leant back. The torso and the
+/// head hold still: a customer keeps still for the barber, and every hair piece's trigger sits on
+/// the head, so a moving head would move hundreds of triggers on every physics step.
 eng::AnimationClipPtr SitClip() {
   using art::Bone;
   return Sampled("Sit", 4,
@@ -107,8 +109,8 @@ eng::AnimationClipPtr SitClip() {
                   {Bone::LegR, [](float) { return eng::Vec3(-86, -4, 0); }},
                   {Bone::ShinL, [](float) { return eng::Vec3(78, 0, 0); }},
                   {Bone::ShinR, [](float) { return eng::Vec3(80, 0, 0); }},
-                  {Bone::Torso, [](float p) { return eng::Vec3(kSeatedLean + 0.8f * std::sin(p), 0, 0); }},
-                  {Bone::Head, [](float p) { return eng::Vec3(-kSeatedLean, 3 * std::sin(p), 0); }},
+                  {Bone::Torso, [](float) { return eng::Vec3(kSeatedLean, 0, 0); }},
+                  {Bone::Head, [](float) { return eng::Vec3(-kSeatedLean, 0, 0); }},
                   {Bone::ArmL, [](float) { return eng::Vec3(-18, 0, -11); }},
                   {Bone::ArmR, [](float) { return eng::Vec3(-18, 0, 11); }},
                   {Bone::ForearmL, [](float) { return eng::Vec3(-38, 0, 0); }},
