@@ -74,7 +74,7 @@ const std::vector<CustomerLook>& CustomerLooks() {
                      Body(palette::kSkin[3], palette::kHairGrey, palette::kWarningAmber, palette::kWalnut,
                           palette::kLeatherBlack, 0.8f),
                      art::Shade(palette::kBarberBlue, 0.8f),
-                     {Head(34, 90, 112, 120, Lay(HairFlow::Crown, 0.045f, 0.006f, 0.005f), true),
+                     {Head(34, 90, 112, 120, Lay(HairFlow::Crown, 0.045f, 0.0065f, 0.0065f), true),
                       Mustache(28, -32, -22, 30, 0.026f, false), Beard(80, -62, -36, false, 56, 0.05f, true)}};
     dev.body.shortSleeves = true;
     out.push_back(dev);
