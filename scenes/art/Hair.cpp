@@ -97,7 +97,9 @@ eng::MeshPtr HairClump(eng::Vec3 direction, const HairLay& lay, eng::Color colou
   for (int s = 0; s < std::max(1, lay.strands); ++s) {
     const float along = dice.Between(-0.5f, 0.5f), across = dice.Between(-1, 1);
     const eng::Vec3 root = HeadSurface(centre + (b * across + t * along) * lay.spread);
-    const float length = lay.length * dice.Between(0.82f, 1.15f);
+    // A crop combed forward from the crown keeps its fringe short, clear of the eyes.
+    const bool fringe = lay.flow == HairFlow::Crown && d.z > 0.45f && d.y < 0.8f;
+    const float length = lay.length * dice.Between(0.82f, 1.15f) * (fringe ? 0.55f : 1.0f);
     const std::vector<eng::Vec3> path = StrandPath(root, lay, length, dice.Next());
     std::vector<float> radii;
     for (int k = 0; k < kStrandPoints; ++k) {

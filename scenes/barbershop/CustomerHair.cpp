@@ -95,15 +95,14 @@ void AddLocks(eng::World& world, eng::SceneObject* pieces, const CustomerLook& l
   auto* holder = Child(world, "HairLocks", pieces);
   art::HairLay lay;
   lay.flow = art::HairFlow::Down;
-  lay.length = 0.13f;
-  lay.thickness = 0.0055f;
+  lay.thickness = 0.006f;
   lay.lift = 0.008f;
   lay.hang = 0.8f;
-  lay.strands = 6;
-  lay.spread = 0.011f;
+  lay.strands = 7;
+  lay.spread = 0.014f;
   const eng::Vec3 roots[] = {{-1, 0.12f, 0.05f}, {1, 0.12f, 0.05f}, {-0.4f, 0.62f, 0.68f}};
   for (size_t i = 0; i < std::size(roots); ++i) {
-    lay.length = i < 2 ? 0.13f : 0.075f;
+    lay.length = i < 2 ? 0.11f : 0.075f;
     const eng::Vec3 root = art::HeadSurface(roots[i]);
     auto* lock = Child(world, "HairLock" + std::to_string(i), holder, root);
     eng::MeshPtr mesh = art::HairClump(roots[i], lay, art::Shade(look.body.hair, 1.05f), 700 + uint32_t(i));
