@@ -35,7 +35,14 @@ eng::Vec3 Comb(eng::Vec3 d, eng::Vec3 n, const HairLay& lay) {
     case HairFlow::Back: g = {0, -0.45f, -1}; break;
     case HairFlow::SidePart: {
       const float side = d.x > lay.parting ? 1.0f : -1.0f;
-      g = d.z > 0.5f && d.y > 0.2f ? eng::Vec3(-side * 0.3f - 1, -0.35f, 0.15f) : eng::Vec3(side, -0.8f, -0.35f);
+      // The fringe swept across, the sides away from the parting, the back straight down.
+      if (d.z > 0.5f && d.y > 0.2f) {
+        g = {-side * 0.3f - 1, -0.35f, 0.15f};
+      } else if (d.z < -0.25f) {
+        g = {side * 0.2f, -1, -0.3f};
+      } else {
+        g = {side, -0.8f, -0.35f};
+      }
       break;
     }
     case HairFlow::Crown: g = d - eng::Normalize(eng::Vec3(0, 0.8f, -0.6f)) + eng::Vec3(0, -0.25f, 0); break;
@@ -122,47 +129,69 @@ eng::MeshPtr HairClump(eng::Vec3 direction, const HairLay& lay, eng::Color colou
   return builder.Build("HairClump");
 }
 
-eng::MeshPtr HairShell(const std::function<bool(eng::Vec3)>& inside, float lift, eng::Color colour, uint32_t seed) {
+eng::MeshPtr HairShell(const std::function<float(eng::Vec3)>& margin, float lift, eng::Color colour, uint32_t seed) {
   constexpr int kRings = 40, kSides = 48;
-  auto direction = [&](int ring, int side) {
-    const float polar = kPi * float(ring) / kRings, around = 2 * kPi * float(side) / kSides;
+  auto direction = [&](float ring, float side) {
+    const float polar = kPi * ring / kRings, around = 2 * kPi * side / kSides;
     return eng::Vec3(std::sin(polar) * std::sin(around), std::cos(polar), std::sin(polar) * std::cos(around));
   };
   auto mesh = std::make_shared<eng::Mesh>();
   mesh->name = "HairShell";
-  // One vertex per grid point that a quad of the region uses, shared by its quads.
-  std::vector<int> index(size_t((kRings + 1) * (kSides + 1)), -1);
-  auto vertex = [&](int ring, int side) {
-    int& at = index[size_t(ring * (kSides + 1) + side)];
-    if (at < 0) {
-      const eng::Vec3 d = direction(ring, side);
-      const eng::Vec3 n = SurfaceNormal(d);
-      const float f = 0.84f + 0.3f * ValueNoise({float(side % kSides) * 0.7f, float(ring) * 0.7f}, seed);
-      at = int(mesh->vertices.size());
-      mesh->vertices.push_back(HeadSurface(d) + n * lift);
-      mesh->normals.push_back(n);
-      mesh->uv.push_back({0, 0});
-      mesh->colors.push_back({std::min(1.0f, colour.r * f), std::min(1.0f, colour.g * f), std::min(1.0f, colour.b * f), 1});
-    }
-    return uint32_t(at);
+  /// A corner of a cell: where it is on the grid, its direction and how far inside it is.
+  struct Corner {
+    float ring, side;
+    eng::Vec3 d;
+    float inside;
   };
+  auto add = [&](const Corner& c) {
+    const eng::Vec3 n = SurfaceNormal(c.d);
+    const float f = 0.84f + 0.3f * ValueNoise({std::fmod(c.side, float(kSides)) * 0.7f, c.ring * 0.7f}, seed);
+    mesh->vertices.push_back(HeadSurface(c.d) + n * lift);
+    mesh->normals.push_back(n);
+    mesh->uv.push_back({0, 0});
+    mesh->colors.push_back({std::min(1.0f, colour.r * f), std::min(1.0f, colour.g * f), std::min(1.0f, colour.b * f), 1});
+    return uint32_t(mesh->vertices.size() - 1);
+  };
+  // Grid points are shared by the cells round them; points on the region's edge are made where
+  // a cell is cut, so the edge (the hairline) runs smoothly between grid points.
+  std::vector<int> shared(size_t((kRings + 1) * (kSides + 1)), -1);
+  std::vector<Corner> grid(shared.size());
+  for (int i = 0; i <= kRings; ++i) {
+    for (int j = 0; j <= kSides; ++j) {
+      const eng::Vec3 d = direction(float(i), float(j));
+      grid[size_t(i * (kSides + 1) + j)] = {float(i), float(j), d, margin(d)};
+    }
+  }
   std::vector<uint32_t> triangles;
   for (int i = 0; i < kRings; ++i) {
     for (int j = 0; j < kSides; ++j) {
-      const int ij[4][2] = {{i, j}, {i + 1, j}, {i + 1, j + 1}, {i, j + 1}};
-      eng::Vec3 middle{0};
-      for (const auto& c : ij) middle += direction(c[0], c[1]);
-      if (!inside(eng::Normalize(middle))) continue;
+      const int cell[4] = {i * (kSides + 1) + j, (i + 1) * (kSides + 1) + j, (i + 1) * (kSides + 1) + j + 1,
+                           i * (kSides + 1) + j + 1};
       for (const auto& tri : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-        // Degenerate at the poles, where a quad's two corners are one point.
-        const eng::Vec3 a = direction(ij[tri[0]][0], ij[tri[0]][1]), b = direction(ij[tri[1]][0], ij[tri[1]][1]),
-                        c = direction(ij[tri[2]][0], ij[tri[2]][1]);
-        const eng::Vec3 facing = glm::cross(b - a, c - a);
-        if (glm::length(facing) < 1e-8f) continue;
-        uint32_t v[3] = {vertex(ij[tri[0]][0], ij[tri[0]][1]), vertex(ij[tri[1]][0], ij[tri[1]][1]),
-                         vertex(ij[tri[2]][0], ij[tri[2]][1])};
-        if (glm::dot(facing, a + b + c) < 0) std::swap(v[1], v[2]);
-        triangles.insert(triangles.end(), {v[0], v[1], v[2]});
+        const Corner* c[3] = {&grid[size_t(cell[tri[0]])], &grid[size_t(cell[tri[1]])], &grid[size_t(cell[tri[2]])]};
+        const eng::Vec3 facing = glm::cross(c[1]->d - c[0]->d, c[2]->d - c[0]->d);
+        if (glm::length(facing) < 1e-8f) continue;  // degenerate at the poles
+        // The part of the triangle inside the region: up to four corners.
+        std::vector<uint32_t> polygon;
+        for (int k = 0; k < 3; ++k) {
+          const Corner& p = *c[k];
+          const Corner& q = *c[(k + 1) % 3];
+          if (p.inside >= 0) {
+            int& at = shared[size_t(cell[tri[size_t(k)]])];
+            if (at < 0) at = int(add(p));
+            polygon.push_back(uint32_t(at));
+          }
+          if ((p.inside >= 0) != (q.inside >= 0)) {
+            const float t = p.inside / (p.inside - q.inside);
+            polygon.push_back(add({p.ring + (q.ring - p.ring) * t, p.side + (q.side - p.side) * t,
+                                   eng::Normalize(p.d + (q.d - p.d) * t), 0}));
+          }
+        }
+        const bool outward = glm::dot(facing, c[0]->d + c[1]->d + c[2]->d) >= 0;
+        for (size_t k = 1; k + 1 < polygon.size(); ++k) {
+          triangles.insert(triangles.end(), {polygon[0], outward ? polygon[k] : polygon[k + 1],
+                                             outward ? polygon[k + 1] : polygon[k]});
+        }
       }
     }
   }

@@ -35,8 +35,9 @@ struct HairLay {
 /// with a little variation per strand, darker at the roots, lighter at the tips.
 eng::MeshPtr HairClump(eng::Vec3 direction, const HairLay& lay, eng::Color colour, uint32_t seed);
 
-/// The head's surface lifted by lift wherever inside(direction) holds, mottled round colour: the
-/// short hair under long clumps, and what a clipper leaves.
-eng::MeshPtr HairShell(const std::function<bool(eng::Vec3)>& inside, float lift, eng::Color colour, uint32_t seed);
+/// The head's surface lifted by lift where margin(direction) is 0 or more (its edge, the hairline,
+/// follows margin's zero smoothly), mottled round colour: the short hair under long clumps, and
+/// what a clipper leaves.
+eng::MeshPtr HairShell(const std::function<float(eng::Vec3)>& margin, float lift, eng::Color colour, uint32_t seed);
 
 }  // namespace scenes::art

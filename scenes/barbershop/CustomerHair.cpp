@@ -142,10 +142,11 @@ eng::MeshPtr HairMesh(const HairStyle& style, eng::Color colour) {
 
 eng::MeshPtr HairLayer(const HairStyle& style, const art::BodyLook& body) {
   const bool head = style.kind == HairType::Head;
-  const eng::Color colour = Mix(body.skin, body.hair, head ? 0.75f : 0.42f);
+  // Shaded a little below the hair itself: the roots and what a clipper leaves read darker.
+  const eng::Color colour = art::Shade(Mix(body.skin, body.hair, head ? 0.82f : 0.42f), head ? 0.85f : 1.0f);
   // Curls stand on a thick mass of their own; other hair lies close.
   const float lift = !head ? 0.0012f : style.lay.flow == art::HairFlow::Out ? 0.011f : 0.0025f;
-  eng::MeshPtr shell = art::HairShell([&](eng::Vec3 d) { return style.region.Contains(d); }, lift, colour,
+  eng::MeshPtr shell = art::HairShell([&](eng::Vec3 d) { return style.region.Margin(d); }, lift, colour,
                                       uint32_t(style.kind) * 31u);
   for (eng::Vec3& v : shell->vertices) v += art::kHeadCentre;
   return shell;

@@ -54,19 +54,19 @@ const std::vector<CustomerLook>& CustomerLooks() {
                    Body(palette::kSkin[0], palette::kHairChestnut, palette::kBarberBlue, palette::kTileCharcoal,
                         palette::kWalnut, 0.4f),
                    palette::kSage,
-                   {Head(52, 96, 116, 150, Lay(HairFlow::SidePart, 0.075f, 0.0065f, 0.007f, 0.1f), false),
+                   {Head(52, 96, 132, 165, Lay(HairFlow::SidePart, 0.075f, 0.0065f, 0.007f, 0.1f), false),
                     Mustache(25, -31, -21, 24, 0.022f, false), Beard(80, -62, -40, true, 44, 0.03f, true)}});
     out.push_back({"Ben",
                    Body(palette::kSkin[4], palette::kHairBlack, palette::kBarberRed, palette::kSand,
                         palette::kLeatherBlack, 0.7f),
                    art::Shade(palette::kSage, 0.6f),
-                   {Head(46, 90, 112, 140, Lay(HairFlow::Out, 0.024f, 0.0105f, 0.006f, 0, 1.0f, 4, 0.016f), true),
+                   {Head(46, 90, 130, 155, Lay(HairFlow::Out, 0.024f, 0.0105f, 0.006f, 0, 1.0f, 4, 0.016f), true),
                     Mustache(30, -32, -21, 28, 0.02f, true), Beard(30, -62, -42, false, 36, 0.035f, false)}});
     CustomerLook carl{"Carl",
                       Body(palette::kSkin[1], palette::kHairBlond, palette::kTrim, palette::kBarberBlue,
                            palette::kWalnut, 0.5f),
                       art::Shade(palette::kBrick, 0.9f),
-                      {Head(58, 98, 118, 170, Lay(HairFlow::Back, 0.09f, 0.0065f, 0.008f, 0.05f), false),
+                      {Head(58, 98, 132, 185, Lay(HairFlow::Back, 0.09f, 0.0065f, 0.008f, 0.05f), false),
                        Mustache(22, -30, -22, 24, 0.024f, true), Beard(84, -62, -46, true, 44, 0.028f, false)}};
     carl.body.jacket = art::Shade(palette::kTealPlaster, 0.8f);
     out.push_back(carl);
@@ -74,7 +74,7 @@ const std::vector<CustomerLook>& CustomerLooks() {
                      Body(palette::kSkin[3], palette::kHairGrey, palette::kWarningAmber, palette::kWalnut,
                           palette::kLeatherBlack, 0.8f),
                      art::Shade(palette::kBarberBlue, 0.8f),
-                     {Head(34, 90, 112, 120, Lay(HairFlow::Crown, 0.045f, 0.0065f, 0.0065f), true),
+                     {Head(34, 90, 130, 135, Lay(HairFlow::Crown, 0.045f, 0.0065f, 0.0065f), true),
                       Mustache(28, -32, -22, 30, 0.026f, false), Beard(80, -62, -36, false, 56, 0.05f, true)}};
     dev.body.shortSleeves = true;
     out.push_back(dev);
@@ -82,7 +82,7 @@ const std::vector<CustomerLook>& CustomerLooks() {
                    Body(palette::kSkin[2], palette::kHairAuburn, palette::kSage, palette::kTileCharcoal,
                         palette::kOak, 0.3f),
                    palette::kWarningAmber,
-                   {Head(50, 96, 118, 160, Lay(HairFlow::Crown, 0.085f, 0.0065f, 0.008f, 0.25f, 0.35f), true),
+                   {Head(50, 96, 132, 175, Lay(HairFlow::Crown, 0.085f, 0.0065f, 0.008f, 0.25f, 0.35f), true),
                     Mustache(26, -31, -22, 26, 0.02f, false), Beard(36, -62, -44, false, 40, 0.032f, true)}});
     return out;
   }();
@@ -105,7 +105,7 @@ const std::vector<CustomerLook>& PedestrianLooks() {
                               palette::kLeatherBlack, 0.6f);
     omar.jacket = art::Shade(palette::kBarberBlue, 0.75f);
     out.push_back(person("Omar", omar, art::Shade(palette::kBrick, 0.8f),
-                         Head(44, 92, 112, 56, Lay(HairFlow::Crown, 0.035f, 0.008f, 0.005f, 0, 0, 3, 0.018f), false)));
+                         Head(44, 92, 128, 60, Lay(HairFlow::Crown, 0.035f, 0.008f, 0.005f, 0, 0, 3, 0.018f), false)));
     art::BodyLook lena = Body(palette::kSkin[0], palette::kHairBlond, palette::kSage, palette::kSand, palette::kOak, 0.2f);
     lena.shortSleeves = true;
     out.push_back(person("Lena", lena, art::Shade(palette::kBarberBlue, 0.9f),
@@ -114,12 +114,12 @@ const std::vector<CustomerLook>& PedestrianLooks() {
                              palette::kTrim, 0.7f);
     sam.shortSleeves = true;
     out.push_back(person("Sam", sam, palette::kSage,
-                         Head(40, 88, 110, 56, Lay(HairFlow::Out, 0.022f, 0.012f, 0.006f, 0, 1.0f, 4, 0.02f), false)));
+                         Head(40, 88, 126, 60, Lay(HairFlow::Out, 0.022f, 0.012f, 0.006f, 0, 1.0f, 4, 0.02f), false)));
     art::BodyLook theo = Body(palette::kSkin[2], palette::kHairGrey, art::Shade(palette::kTealPlaster, 0.9f),
                               palette::kWalnut, palette::kLeatherBlack, 0.9f);
     theo.jacket = art::Shade(palette::kWalnut, 1.1f);
     out.push_back(person("Theo", theo, palette::kSand,
-                         Head(64, 98, 114, 56, Lay(HairFlow::Back, 0.055f, 0.008f, 0.006f, 0, 0, 3, 0.018f), false)));
+                         Head(64, 98, 128, 60, Lay(HairFlow::Back, 0.055f, 0.008f, 0.006f, 0, 0, 3, 0.018f), false)));
     return out;
   }();
   return looks;

@@ -29,16 +29,20 @@ std::vector<eng::Vec3> Lattice(int n) {
 
 }  // namespace
 
-bool HairRegion::Contains(eng::Vec3 n) const {
+float HairRegion::Margin(eng::Vec3 n) const {
   const float a = Azimuth(n);
   if (shape == Shape::Cap) {
     const float limit = a <= 90 ? eng::Lerp(front, side, a / 90) : eng::Lerp(side, back, (a - 90) / 90);
-    return Degrees(std::acos(eng::Clamp(n.y, -1, 1))) <= limit;
+    return limit - Degrees(std::acos(eng::Clamp(n.y, -1, 1)));
   }
   const float e = Elevation(n);
-  if (a <= halfWidth && e >= low && e <= high) return true;
-  return sideburns && a <= halfWidth && a >= halfWidth - 18 && e >= high && e <= 0;
+  const float band = std::min({halfWidth - a, e - low, high - e});
+  if (!sideburns) return band;
+  const float burn = std::min({halfWidth - a, a - (halfWidth - 18), e - high, -e});
+  return std::max(band, burn);
 }
+
+bool HairRegion::Contains(eng::Vec3 n) const { return Margin(n) >= 0; }
 
 std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted) {
   std::vector<eng::Vec3> inside;

@@ -22,6 +22,8 @@ struct HairRegion {
   bool sideburns = false;
 
   bool Contains(eng::Vec3 direction) const;
+  /// How far inside the region the direction is, in degrees (negative outside): its edge is at 0.
+  float Margin(eng::Vec3 direction) const;
 };
 
 /// Directions spread evenly over the region (a Fibonacci lattice of the sphere,
