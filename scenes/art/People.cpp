@@ -161,12 +161,12 @@ void Pelvis(MeshBuilder& b, const BodyLook& look) {
               12, false),
         Place({}, {}, {w, 1, 0.68f}), look.trousers);
   if (look.skirt) {
-    b.Add(Lathe({{0.29f, -0.36f}, {0.29f, -0.36f}, {0.17f, 0.04f}, {0.155f, 0.085f}}, 14, false),
+    b.Add(Lathe({{0.29f, -0.36f}, {0.17f, 0.04f}, {0.155f, 0.085f}}, 14, false),
           Place({}, {}, {w, 1, 0.78f}), look.trousers);
     b.Add(Lathe({{0.2897f, -0.36f}, {0.0f, -0.36f}}, 14, false), Place({}, {}, {w, 1, 0.78f}), Shade(look.trousers, 0.7f));
   } else {
     // The belt with its buckle.
-    b.Add(Lathe({{0.148f, 0.045f}, {0.148f, 0.045f}, {0.148f, 0.085f}, {0.148f, 0.085f}}, 12, false),
+    b.Add(Lathe({{0.148f, 0.045f}, {0.148f, 0.085f}}, 12, false),
           Place({}, {}, {w * 1.01f, 1, 0.69f}), {0.22f, 0.15f, 0.1f, 1});
     b.Add(RoundedBox({0.04f, 0.032f, 0.01f}, 0.004f), Place({0, 0.065f, 0.148f * 0.69f + 0.003f}), palette::kCoinGold);
   }
