@@ -1,7 +1,8 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
 # `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long (make test gives each 10 seconds).
 # `make bench` prints start-up, frame cost and memory figures in one table.
-.PHONY: play test fuzz bench soak deps build build-asan build-fuzz
+# `make web` builds the game as a web page in build/web; `make serve-web` serves it (PORT, 8080).
+.PHONY: play test fuzz bench soak deps build build-asan build-fuzz web serve-web
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -21,14 +22,25 @@ build-fuzz: deps
 	@cmake --preset fuzz > /dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
+# The libraries come from Debian's source packages, built once into build/web-deps.
+web: deps
+	@JOBS=$(JOBS) scripts/web-deps.sh
+	@cmake --preset web > /dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# On every address of this machine, so that a phone on the same network can open it.
+PORT ?= 8080
+serve-web: web
+	node scripts/web-server.mjs --host 0.0.0.0 --port $(PORT)
+
 play: build
 	./build/default/app/fadestreet
 
 # Window tests need a display: without one, the whole run goes under Xvfb.
-test: build build-asan build-fuzz
+test: build build-asan build-fuzz web
 	@scripts/run-tests.sh
 
-bench: deps
+bench: deps web
 	@scripts/bench.sh
 
 fuzz: build-fuzz

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/platform/SdlWindow.h"
+#include "app/platform/Platform.h"
 
 namespace eng {
 class World;
@@ -13,10 +13,9 @@ namespace app {
 
 class RenderSystem;
 class SceneRenderer;
-class SdlEventPump;
 class UiPainter;
 
-/// The game with a window: SDL window and GL context, the engine world with
+/// The game with a window: the platform's window (or canvas) and GL context, the engine world with
 /// the app's systems (events, renderer), and one call per frame.
 class WindowApp {
  public:
@@ -32,34 +31,33 @@ class WindowApp {
   /// One frame: events, the engine frame with dt seconds (rendering into the
   /// back buffer). False once the user asked to quit (the frame still ran).
   bool Frame(float dt);
-  /// The window is minimised or has lost the focus: Frame only takes events.
+  /// The window is minimised or has lost the focus (the page is hidden): Frame only takes events.
   bool Held() const;
   /// Sleeps until an event comes or one frame time has passed, so that a held game costs nothing.
   void WaitWhileHeld() const;
-  /// Does to the window what its user would, for scripted runs: "minimise", "restore",
-  /// "blur" (another window takes the focus) or "focus". The events come back through
-  /// the X server like any others. False for another word or when SDL fails.
+  /// Does to the window what its user would, for scripted runs (Platform::WindowAction).
   bool WindowAction(const std::string& action);
   /// Shows the frame just drawn.
   void Present();
   /// PNG of the frame just drawn (call before Present).
   bool Screenshot(const std::string& path) const;
   const RenderSystem& Renderer() const { return *render; }
-  const SdlWindow& Window() const { return window; }
+  const Platform& Window() const { return *platform; }
+  Platform& Window() { return *platform; }
 
  private:
-  SdlWindow window;
+  // First, so that it goes last: the world and the renderers need its GL context.
+  std::unique_ptr<Platform> platform;
   std::unique_ptr<SceneRenderer> scene;
   std::unique_ptr<UiPainter> ui;
   std::unique_ptr<eng::World> world;
-  std::unique_ptr<SdlEventPump> events;
   RenderSystem* render = nullptr;
-  SDL_Window* focusThief = nullptr;  ///< the other window that "blur" gives the focus to
   int width = 0, height = 0;
 };
 
 /// Runs the game in a window until it is closed or options.frames have run;
-/// writes the screenshot of the last frame when asked. Returns the exit code.
+/// writes the screenshot of the last frame when asked. Returns the exit code
+/// (in a browser the run goes on after the call, which returns 0).
 int RunWindowed(const AppOptions& options);
 
 }  // namespace app

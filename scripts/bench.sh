@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up, frame cost and memory figures side by side in one table (`make bench`; not part of `make test`).
-# Window figures need a display: without one, those runs go under Xvfb at 1280x720.
+# Window figures need a display: without one, those runs go under Xvfb at 1280x720. The browser's
+# figures (tests/web/bench.mjs) come from the web build (make web) in headless Chromium.
 # RUNS (3 unless set) start-up runs per mode; the table shows their medians.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +57,8 @@ echo "Headless GamePlay frames ..." >&2
 # Its own console reporter prints the traffic costs, so the CSV goes to a file.
 $build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$' \
   --benchmark_out="$data/gameplay.csv" --benchmark_out_format=csv > /dev/null 2>&1
+echo "Browser: page loads and frames at each quality level ..." >&2
+node tests/web/bench.mjs > "$data/web.tsv"
 echo "Window frames at each quality level ..." >&2
 windowed $build/bench/app/gl_render_bench --benchmark_filter='BM_GamePlayFrame' --benchmark_format=csv \
   2> /dev/null > "$data/gl.csv"
@@ -84,3 +87,4 @@ for q in 0 1 2; do
 done
 row "Peak memory, headless (MB)" "$h_peak"
 row "Peak memory, window (MB)" "$w_peak"
+while IFS=$'\t' read -r figure value target; do row "$figure" "$value" "$target"; done < "$data/web.tsv"

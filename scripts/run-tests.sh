@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test suite, then the engine and game suites and some whole-game runs again under the
-# sanitizers (leaks included: scripts/lsan.supp names the system libraries' own), then each fuzz
-# target for FUZZ_SECONDS (10 unless set).
+# Runs every test suite, then the web build in headless Chromium (tests/web/run.mjs), then the
+# engine and game suites and some whole-game runs again under the sanitizers (leaks included:
+# scripts/lsan.supp names the system libraries' own), then each fuzz target for FUZZ_SECONDS (10
+# unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,8 @@ run() {
 }
 
 run ctest --preset default
+node build/wasm/app/web_compat_test.js
+node tests/web/run.mjs
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
   run ctest --preset asan
 FUZZ_SECONDS=${FUZZ_SECONDS:-10} ctest --preset fuzz

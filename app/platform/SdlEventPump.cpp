@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "app/platform/SdlKeyMap.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -48,9 +46,9 @@ void SdlEventPump::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       // SDL also reports touches as a mouse; those arrive as fingers already.
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      input->SetPointerPosition(ToScreen(float(e.motion.x), float(e.motion.y)));
+      feed.Pointer(ToScreen(float(e.motion.x), float(e.motion.y)));
       if (e.motion.state & SDL_BUTTON_RMASK) {
-        input->AddMouseMotion({float(e.motion.xrel) * scaleX, -float(e.motion.yrel) * scaleY});
+        feed.LookMotion({float(e.motion.xrel) * scaleX, -float(e.motion.yrel) * scaleY});
       }
       return;
     case SDL_MOUSEBUTTONDOWN:
@@ -58,14 +56,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;
       const int button = MouseButtonFromSdl(e.button.button);
       if (button < 0) return;
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      input->SetPointerPosition(ToScreen(float(e.button.x), float(e.button.y)));
-      input->SetMouseButton(button, down);
-      if (down) {
-        heldButtons.insert(button);
-      } else {
-        heldButtons.erase(button);
-      }
+      feed.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(float(e.button.x), float(e.button.y)));
       return;
     }
     case SDL_KEYDOWN:
@@ -80,14 +71,7 @@ void SdlEventPump::Handle(const SDL_Event& e) {
       if (down && (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
         input->AddText("\n");
       }
-      const auto key = KeyFromScancode(e.key.keysym.scancode);
-      if (!key) return;
-      input->SetKey(*key, down);
-      if (down) {
-        heldKeys.insert(int(*key));
-      } else {
-        heldKeys.erase(int(*key));
-      }
+      if (const auto key = KeyFromScancode(e.key.keysym.scancode)) feed.Key(*key, down);
       return;
     }
     case SDL_TEXTINPUT:
@@ -99,26 +83,15 @@ void SdlEventPump::Handle(const SDL_Event& e) {
 }
 
 void SdlEventPump::HandleFinger(const SDL_Event& e) {
-  if (!input) return;
-  input->SetTouchSupported(true);
   // Finger positions are 0..1 over the window, origin top left.
   const eng::Vec2 position{e.tfinger.x * float(pixelWidth), (1 - e.tfinger.y) * float(pixelHeight)};
   const int64_t sdlId = int64_t(e.tfinger.fingerId);
   if (e.type == SDL_FINGERDOWN) {
-    // Like a phone: the lowest id no finger holds (0 stays the pointer's).
-    int id = 1;
-    while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
-    fingers[sdlId] = id;
-    input->TouchDown(id, position);
-    return;
-  }
-  auto it = fingers.find(sdlId);
-  if (it == fingers.end()) return;
-  if (e.type == SDL_FINGERMOTION) {
-    input->TouchMove(it->second, position);
+    feed.FingerDown(sdlId, position);
+  } else if (e.type == SDL_FINGERMOTION) {
+    feed.FingerMove(sdlId, position);
   } else {
-    input->TouchUp(it->second);
-    fingers.erase(it);
+    feed.FingerUp(sdlId);
   }
 }
 
@@ -139,7 +112,7 @@ void SdlEventPump::HandleWindow(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focusLost = true;
-      ReleaseAll();
+      feed.ReleaseAll();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       focusLost = false;
@@ -148,16 +121,6 @@ void SdlEventPump::HandleWindow(const SDL_Event& e) {
       return;
   }
   UpdatePause();
-}
-
-void SdlEventPump::ReleaseAll() {
-  if (!input) return;
-  for (int key : heldKeys) input->SetKey(eng::KeyCode(key), false);
-  for (int button : heldButtons) input->SetMouseButton(button, false);
-  for (const auto& [sdl, id] : fingers) input->TouchCancel(id);
-  heldKeys.clear();
-  heldButtons.clear();
-  fingers.clear();
 }
 
 void SdlEventPump::UpdatePause() { world.SetAppPaused(minimised || focusLost); }

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <map>
-#include <set>
 
+#include "app/platform/InputFeed.h"
 #include "engine/core/MathUtil.h"
 
 union SDL_Event;
@@ -24,7 +23,7 @@ class SdlEventPump {
   /// input may be null (events then only pause, resume and quit). Window events count
   /// only for the window with windowId (SDL's id), or for any window when it is 0.
   SdlEventPump(eng::World& world, eng::InputSystem* input, uint32_t windowId = 0)
-      : world(world), input(input), windowId(windowId) {}
+      : world(world), input(input), feed(input), windowId(windowId) {}
   /// Window size in SDL's window units and the drawable size in pixels, for the
   /// conversion of event positions into screen pixels (origin bottom left).
   void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
@@ -36,16 +35,12 @@ class SdlEventPump {
   void HandleWindow(const SDL_Event& e);
   void HandleFinger(const SDL_Event& e);
   void UpdatePause();
-  /// Lets go of every held key, button and finger (focus went elsewhere: their releases will not come).
-  void ReleaseAll();
   eng::Vec2 ToScreen(float windowX, float windowY) const;
 
   eng::World& world;
   eng::InputSystem* input;
+  InputFeed feed;
   uint32_t windowId;
-  std::set<int> heldKeys;     ///< engine key codes
-  std::set<int> heldButtons;  ///< engine mouse buttons
-  std::map<int64_t, int> fingers;  ///< SDL finger id to engine finger id
   float scaleX = 1, scaleY = 1;
   int pixelWidth = 1, pixelHeight = 1;
   bool quit = false;

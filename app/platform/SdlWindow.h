@@ -1,19 +1,11 @@
 #pragma once
 #include <string>
 
+#include "app/platform/Platform.h"
+
 struct SDL_Window;
 
 namespace app {
-
-struct WindowConfig {
-  std::string title = "Fade Street";
-  int width = 1280;
-  int height = 720;
-  bool fullscreen = false;
-  bool vsync = true;
-  bool hidden = false;  ///< benchmarks and tests may draw without showing the window
-  bool openGlEs = false;  ///< OpenGL ES 3.0 only (tests check that the shaders work in both dialects)
-};
 
 /// The SDL window with its OpenGL context: 3.3 core, or OpenGL ES 3.0 where
 /// the desktop profile is unavailable. Loads the GL entry points on open.

@@ -60,6 +60,7 @@ const std::vector<Signature>& Signatures() {
        "expect-pointer OBJECT true|false"},
       {"expect-route", ScriptVerb::ExpectRoute, {Arg::Name}, Text::None, "expect-route OBJECT|none"},
       {"expect-quality", ScriptVerb::ExpectQuality, {Arg::Count}, Text::None, "expect-quality LEVEL"},
+      {"set-quality", ScriptVerb::SetQuality, {Arg::Count}, Text::None, "set-quality LEVEL"},
       {"set-slider", ScriptVerb::SetSlider, {Arg::Name, Arg::Number}, Text::None, "set-slider WIDGET VALUE"},
       {"type", ScriptVerb::Type, {}, Text::Required, "type TEXT"},
       {"wait-until-exists", ScriptVerb::WaitUntilExists, {Arg::Name, Arg::Seconds}, Text::None,

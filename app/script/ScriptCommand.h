@@ -37,6 +37,7 @@ enum class ScriptVerb {
   ExpectPointer,
   ExpectRoute,
   ExpectQuality,
+  SetQuality,
   SetSlider,
   Type,
   WaitUntilExists,

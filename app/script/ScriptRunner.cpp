@@ -68,7 +68,7 @@ void ScriptRunner::Write(eng::LogLevel level, std::string_view text) { logLines.
 void ScriptRunner::BeforeFrame() {
   KeepPace();
   ++frame;
-  if (finished || frame < resumeAt) return;
+  if (finished || frame < resumeAt || pendingShot) return;
   if (awaiting) {
     if (const std::string unmet = Unmet(*awaiting); !unmet.empty()) {
       if (frame < awaitDeadline) return;
@@ -133,6 +133,9 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
           !ui || !ui->SetSlider(c.args[0], *ParseNumber(c.args[1]))) {
         Fail(c, "not set");
       }
+      return false;
+    case ScriptVerb::SetQuality:
+      eng::QualitySettings::SetQualityLevel(*ParseInt(c.args[0]));
       return false;
     case ScriptVerb::Type:
       if (auto* input = eng::World::Current().GetSystem<eng::InputSystem>()) {

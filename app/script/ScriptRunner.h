@@ -41,6 +41,10 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   bool Finished() const { return finished; }
   /// Failed commands and expectations so far.
   int Failures() const { return failures; }
+  /// Under "pace real": frames keep to the wall clock.
+  bool RealPace() const { return realPace; }
+  /// A screenshot waits for a drawn frame; the commands after it wait for the screenshot.
+  bool ShotPending() const { return pendingShot != nullptr; }
 
   void BeforeFrame() override;
   /// A frame of the script alone, while the app holds the world (no world frame runs):

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 
 namespace eng {
 
@@ -112,6 +113,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, const std::string& con
   // Make the rename itself durable.
   ::fsync(dir);
   ::close(dir);
+  DataFolder::Persist(path);
   return true;
 }
 
@@ -157,6 +159,10 @@ std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
     std::filesystem::rename(path, aside, ec);
     if (ec) Log::Error("AtomicFile::KeepAside: cannot rename " + path.string() + ", " + ec.message());
+    if (!ec) {
+      DataFolder::Persist(path);
+      DataFolder::Persist(aside);
+    }
     return aside;
   }
 }
@@ -174,6 +180,7 @@ std::filesystem::path AtomicFile::CopyAside(const std::filesystem::path& path) {
     } else {
       // On disk before the rewrite that follows can replace the original.
       SyncFolder(path);
+      DataFolder::Persist(aside);
     }
     return aside;
   }

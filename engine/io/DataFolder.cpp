@@ -12,6 +12,10 @@ std::filesystem::path& Override() {
   static std::filesystem::path p;
   return p;
 }
+DataFolder::PersistHook& Hook() {
+  static DataFolder::PersistHook hook;
+  return hook;
+}
 }  // namespace
 
 std::filesystem::path DataFolder::Path() {
@@ -35,5 +39,10 @@ std::filesystem::path DataFolder::Path() {
 
 void DataFolder::SetOverride(std::filesystem::path path) { Override() = std::move(path); }
 void DataFolder::ClearOverride() { Override().clear(); }
+void DataFolder::SetPersistHook(PersistHook hook) { Hook() = std::move(hook); }
+
+void DataFolder::Persist(const std::filesystem::path& changed) {
+  if (Hook()) Hook()(changed);
+}
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -11,6 +12,14 @@ class DataFolder {
   static std::filesystem::path Path();
   static void SetOverride(std::filesystem::path path);
   static void ClearOverride();
+  /// Runs after every change of a file of the game (AtomicFile's writes, files kept or copied
+  /// aside, the appends of the kits' event logs), with the file changed: a platform whose files
+  /// live in memory (a browser page) copies them to lasting storage there. None by default: the
+  /// desktop's files last by themselves.
+  using PersistHook = std::function<void(const std::filesystem::path& changed)>;
+  static void SetPersistHook(PersistHook hook);
+  /// Runs the hook, if any, for the file.
+  static void Persist(const std::filesystem::path& changed);
   static constexpr const char* kGameFolder = "fadestreet";
 };
 

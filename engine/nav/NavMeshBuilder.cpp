@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/nav/NavMeshHash.h"
 
 namespace eng {
@@ -296,7 +297,9 @@ dtNavMesh* NavMeshBuilder::Build() const {
     }
   };
   const unsigned workers =
-      std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(std::min<size_t>(tiles.size(), 8)));
+      WorkerThreads::Available()
+          ? std::clamp(std::thread::hardware_concurrency(), 1u, unsigned(std::min<size_t>(tiles.size(), 8)))
+          : 1u;
   std::vector<std::thread> pool;
   for (unsigned i = 1; i < workers; ++i) pool.emplace_back(work);
   work();

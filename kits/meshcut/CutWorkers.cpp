@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace kit {
 
 CutWorkers::CutWorkers(int count) {
+  if (!eng::WorkerThreads::Available()) return;
   for (int i = 0; i < std::max(1, count); ++i) threads.emplace_back([this] { Run(); });
 }
 
@@ -19,6 +22,10 @@ CutWorkers::~CutWorkers() {
 }
 
 void CutWorkers::Post(std::function<void()> job) {
+  if (threads.empty()) {
+    job();
+    return;
+  }
   {
     std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
 
 namespace kit {
 
@@ -56,6 +57,7 @@ bool AppendOnlyFile::Append(std::string_view line) {
   ::close(fd);
   if (!written) return Fail(std::strerror(err));
   failing = false;
+  eng::DataFolder::Persist(file);
   return true;
 }
 

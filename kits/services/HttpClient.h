@@ -5,9 +5,9 @@
 
 namespace kit {
 
+struct HttpRequest;
 namespace detail {
 struct HttpShared;
-struct HttpRequest;
 }  // namespace detail
 
 /// What one HTTP request gave.
@@ -21,7 +21,8 @@ struct HttpResult {
   std::string Reason() const;
 };
 
-/// HTTP requests on worker threads (libcurl). Every call returns at once; its
+/// HTTP requests through the HttpTransport: libcurl on worker threads, unless the platform set its
+/// own (a browser page's fetch). Every call returns at once; its
 /// callback runs later on the main thread, at the start of a frame of the world
 /// that was current at the call, never inside the call. When the client is
 /// destroyed, requests still running are cancelled and their callbacks dropped,
@@ -51,7 +52,7 @@ class HttpClient {
   int Pending() const;
 
  private:
-  void Start(detail::HttpRequest request, Callback callback);
+  void Start(HttpRequest request, Callback callback);
   std::shared_ptr<detail::HttpShared> shared;
 };
 

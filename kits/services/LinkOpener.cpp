@@ -29,6 +29,11 @@ LinkOpener::Launcher& CurrentLauncher() {
   return launcher;
 }
 
+LinkOpener::Opener& CurrentOpener() {
+  static LinkOpener::Opener opener;
+  return opener;
+}
+
 }  // namespace
 
 bool LinkOpener::IsOpenable(std::string_view url) {
@@ -53,6 +58,11 @@ bool LinkOpener::Open(const std::string& url) {
     eng::Log::Warning("LinkOpener::Open: refused, not an absolute http or https link: " + url);
     return false;
   }
+  if (const Opener& opener = CurrentOpener()) {
+    const bool opened = opener(url);
+    if (!opened) eng::Log::Warning("LinkOpener::Open: could not open " + url);
+    return opened;
+  }
   std::vector<std::string> argv{"xdg-open", url};
   Launcher& custom = CurrentLauncher();
   bool started = custom ? custom(argv) : SpawnDetached(argv);
@@ -61,5 +71,6 @@ bool LinkOpener::Open(const std::string& url) {
 }
 
 void LinkOpener::SetLauncher(Launcher launcher) { CurrentLauncher() = std::move(launcher); }
+void LinkOpener::SetOpener(Opener opener) { CurrentOpener() = std::move(opener); }
 
 }  // namespace kit

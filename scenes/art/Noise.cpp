@@ -1,5 +1,6 @@
 #include "scenes/art/Noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scenes::art {

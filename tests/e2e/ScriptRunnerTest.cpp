@@ -221,14 +221,17 @@ TEST_F(ScriptRunnerTest, ExpectationsThatHoldPass) {
   EXPECT_EQ(eng::Prefs::GetString("Name"), "Sam  Cutter");
 }
 
-TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAndTheQualityLevelIsRead) {
+TEST_F(ScriptRunnerTest, SlidersAreSetAsByADragTypedTextReachesTheFocusedFieldAndTheQualityLevelIsSetAndRead) {
   eng::QualitySettings::SetQualityLevel(1);
   EXPECT_EQ(Play("set-slider Volume 0.4\n"
                  "expect-slider Volume 0.4\n"
                  "press Name\n"
                  "type Sam C\n"
                  "frames 1\n"
-                 "expect-quality 1\n"),
+                 "expect-quality 1\n"
+                 "set-quality 0\n"
+                 "expect-quality 0\n"
+                 "set-quality 1\n"),
             0);
   EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("Volume"), 0.4f) << "the change event ran";
   EXPECT_EQ(field->text(), "Sam C");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -134,6 +135,19 @@ TEST_F(CutterBaseTest, WorkerCutsGiveTheSamePiecesInTheOrderAsked) {
       EXPECT_EQ(a.AllTriangles(), b.AllTriangles());
     }
   }
+}
+
+TEST_F(CutterBaseTest, WithoutWorkerThreadsWorkerCutsRunInlineAndComeBackAsTheyWould) {
+  eng::WorkerThreads::SetAvailable(false);
+  cutter->useWorkers = true;
+  cutter->workerCount = 3;
+  kit::CutTarget* target = Target("Crate", {0, 0, 0}, eng::MeshFactory::Sphere(0.5f, 24, 32));
+  ASSERT_TRUE(CutAndRecord(target, {0, 0, 0}, {0, 1, 0}));
+  EXPECT_TRUE(created.empty()) << "handed back in a later frame, as from a worker";
+  world->RunFrames(1);
+  eng::WorkerThreads::SetAvailable(true);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].createdObjects.size(), 2u);
 }
 
 TEST_F(CutterBaseTest, AWorkerCutWhoseTargetOrCutterWentIsDropped) {

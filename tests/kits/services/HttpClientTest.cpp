@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "kits/services/HttpTransport.h"
+
 #include "tests/kits/services/LoopbackServer.h"
 #include "tests/support/WorldTest.h"
 
@@ -159,6 +161,80 @@ TEST(HttpResultTest, ReasonNamesTheStatusOrTheError) {
   EXPECT_EQ((kit::HttpResult{204, "", ""}).Reason(), "HTTP status 204");
   EXPECT_EQ((kit::HttpResult{0, "", "Couldn't connect to server"}).Reason(), "Couldn't connect to server");
   EXPECT_EQ((kit::HttpResult{0, "", ""}).Reason(), "no response");
+}
+
+/// A transport that records its requests and answers when the test says: at once, inside Start
+/// (as a failing transport does), or later between frames (as a browser's fetch does).
+class FakeTransport final : public kit::HttpTransport {
+ public:
+  void Start(kit::HttpRequest request, std::shared_ptr<kit::HttpCancel>, Done done) override {
+    requests.push_back(request);
+    if (answerAtOnce) {
+      done(answer);
+    } else {
+      waiting.push_back(std::move(done));
+    }
+  }
+  void AnswerAll() {
+    for (auto& done : waiting) done(answer);
+    waiting.clear();
+  }
+  bool answerAtOnce = false;
+  kit::HttpResult answer{204, "", ""};
+  std::vector<kit::HttpRequest> requests;
+  std::vector<Done> waiting;
+};
+
+class HttpTransportTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    kit::HttpTransport::Set(transport);
+  }
+  void TearDown() override {
+    kit::HttpTransport::Set(nullptr);
+    WorldTest::TearDown();
+  }
+  std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+};
+
+TEST_F(HttpTransportTest, TheClientsRulesHoldWhateverTheTransport) {
+  kit::HttpClient client;
+  int calls = 0;
+  auto count = [&](const kit::HttpResult& r) {
+    EXPECT_EQ(r.status, 204);
+    ++calls;
+  };
+  transport->answerAtOnce = true;
+  client.Post("http://127.0.0.1:1/events", "{\"a\":1}", "application/json", 2.5f, count);
+  EXPECT_EQ(calls, 0) << "never inside the call, even when the transport answers at once";
+  EXPECT_EQ(client.Pending(), 1);
+  world->RunFrames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(client.Pending(), 0);
+  ASSERT_EQ(transport->requests.size(), 1u);
+  const kit::HttpRequest& sent = transport->requests[0];
+  EXPECT_EQ(sent.method, kit::HttpRequest::Method::Post);
+  EXPECT_EQ(sent.url, "http://127.0.0.1:1/events");
+  EXPECT_EQ(sent.timeoutSeconds, 2.5f);
+  EXPECT_EQ(sent.body, "{\"a\":1}");
+  EXPECT_EQ(sent.contentType, "application/json");
+
+  // Answers that come between frames: delivered at the next one; a cancelled or gone client's dropped.
+  transport->answerAtOnce = false;
+  client.Head("http://127.0.0.1:1/generate_204", 5, count);
+  kit::HttpClient cancelled;
+  cancelled.Get("http://127.0.0.1:1/config", 5, count);
+  cancelled.CancelAll();
+  {
+    kit::HttpClient gone;
+    gone.Get("http://127.0.0.1:1/config", 5, count);
+  }
+  transport->AnswerAll();
+  EXPECT_EQ(calls, 1);
+  world->RunFrames(2);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(transport->requests[1].method, kit::HttpRequest::Method::Head);
 }
 
 }  // namespace

@@ -48,4 +48,23 @@ TEST_F(LinkOpenerTest, ALauncherThatFailsIsReported) {
                                  "LinkOpener::Open: could not start xdg-open for https://example.org"));
 }
 
+TEST_F(LinkOpenerTest, AnOpenerSetTakesTheAcceptedLinksInsteadOfTheLauncher) {
+  std::vector<std::string> opened;
+  bool answer = true;
+  kit::LinkOpener::SetOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return answer;
+  });
+  EXPECT_TRUE(kit::LinkOpener::Open("https://example.org/terms"));
+  EXPECT_FALSE(kit::LinkOpener::Open("javascript:alert(1)"));
+  answer = false;
+  EXPECT_FALSE(kit::LinkOpener::Open("https://example.org/busy"));
+  kit::LinkOpener::SetOpener({});
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/terms", "https://example.org/busy"}));
+  EXPECT_TRUE(launched.empty());
+  EXPECT_TRUE(test::TestLog::Has(eng::LogLevel::Warning, "LinkOpener::Open: could not open https://example.org/busy"));
+  EXPECT_TRUE(kit::LinkOpener::Open("https://example.org/again"));
+  EXPECT_EQ(launched.size(), 1u) << "the desktop's launcher is back";
+}
+
 }  // namespace

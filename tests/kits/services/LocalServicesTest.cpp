@@ -232,9 +232,14 @@ TEST_F(LocalServicesTest, AnalyticsEventsAreAppendedAndPostedWhenAnEndpointIsSet
       r.status = 204;
     });
   });
+  int persisted = 0;
+  const auto log = dataDir.path() / kit::LocalAnalyticsService::kFileName;
+  eng::DataFolder::SetPersistHook([&](const std::filesystem::path& file) { persisted += file == log; });
   {
     kit::LocalAnalyticsService analytics;
     analytics.LogEvent("ad_impression");
+    eng::DataFolder::SetPersistHook({});
+    EXPECT_EQ(persisted, 1) << "each append tells the data folder";
     Settings().analyticsUrl = server.Url("/events");
     Apply();
     analytics.LogEvent("rewarded_impression", {{"k", "v"}});
