@@ -34,7 +34,7 @@ bool WindowApp::Open(const WindowConfig& config) {
   eng::Log::Info("Window renderer: " + platform->Description());
   scene = std::make_unique<SceneRenderer>();
   ui = std::make_unique<UiPainter>();
-  if (!scene->Init() || !ui->Init(UiPainter::kDefaultFont)) return false;
+  if (!scene->Init() || !ui->Init()) return false;
   world = std::make_unique<eng::World>();
   PrepareWorld(*world);
   platform->Attach(*world);

@@ -1,16 +1,11 @@
 #include "scenes/SceneKit.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
 
 namespace scenes {
 
@@ -53,46 +48,6 @@ eng::SceneObject* BoxObject(eng::World& world, std::string name, eng::SceneObjec
   o->AddComponent<eng::BoxCollider>()->SetSize(size);
   if (body != Body::Solid) o->AddComponent<eng::NavMeshSource>()->SetBox({0, 0, 0}, size, body == Body::Walkable);
   return o;
-}
-
-eng::SceneObject* UiObject(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos,
-                           eng::Vec2 size, eng::Vec2 anchor) {
-  auto* o = Child(world, std::move(name), parent);
-  auto* r = o->AddComponent<eng::UiRect>();
-  r->anchorMin = r->anchorMax = r->pivot = anchor;
-  r->anchoredPosition = pos;
-  r->sizeDelta = size;
-  return o;
-}
-
-eng::Image* AddImage(eng::SceneObject* object, eng::Color color) {
-  auto* image = object->AddComponent<eng::Image>();
-  image->color = color;
-  return image;
-}
-
-eng::Text* AddText(eng::SceneObject* object, std::string text, float size, eng::Color color, eng::TextAlignment align) {
-  auto* t = object->AddComponent<eng::Text>();
-  t->text = std::move(text);
-  t->fontSize = size;
-  t->color = color;
-  t->alignment = align;
-  t->raycastTarget = false;
-  return t;
-}
-
-eng::Button* AddButton(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 size,
-                       eng::Color color, std::string label, eng::Vec2 anchor) {
-  auto* o = UiObject(world, std::move(name), parent, pos, size, anchor);
-  auto* image = AddImage(o, color);
-  auto* button = o->AddComponent<eng::Button>();
-  button->targetGraphic = eng::Ref<eng::Graphic>(image);
-  if (!label.empty()) {
-    auto* text = UiObject(world, "Label", o, {0, 0}, {0, 0});
-    text->GetComponent<eng::UiRect>()->Stretch();
-    AddText(text, std::move(label), std::min(size.y * 0.42f, 26.0f), eng::Colors::White);
-  }
-  return button;
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 
 namespace eng {
 class Button;
@@ -39,17 +40,10 @@ enum class Body {
 eng::SceneObject* BoxObject(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec3 center,
                             eng::Vec3 size, eng::MaterialPtr material, Body body);
 
-/// A widget object of the given size under parent. Its pivot is the anchor point, a
-/// fraction of the parent's rectangle ({0, 0} bottom left, {1, 1} top right), and pos
-/// moves the pivot from there, in canvas units.
-eng::SceneObject* UiObject(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos,
-                           eng::Vec2 size, eng::Vec2 anchor = {0, 0});
-eng::Image* AddImage(eng::SceneObject* object, eng::Color color);
-/// A text that the pointer passes through.
-eng::Text* AddText(eng::SceneObject* object, std::string text, float size, eng::Color color,
-                   eng::TextAlignment align = eng::TextAlignment::MiddleCenter);
-/// A button: a coloured image, the button on it, and a centred label child "Label" when the label is not empty.
-eng::Button* AddButton(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 size,
-                       eng::Color color, std::string label, eng::Vec2 anchor = {0, 0});
+// The widget builders of engine/ui, by their short names.
+using eng::ui::AddButton;
+using eng::ui::AddImage;
+using eng::ui::AddText;
+using eng::ui::UiObject;
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 
 namespace eng {
 class Button;
@@ -12,30 +13,30 @@ class Slider;
 class World;
 }  // namespace eng
 
-// Widgets that the screens of every scene are made of, on the 1280 x 720 layout.
+// Widgets that the screens of the game's scenes share, on the 1280 x 720 layout.
 namespace scenes {
 
-// Anchors: fractions of the parent's rectangle.
-inline constexpr eng::Vec2 kBottomLeft{0, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0};
-inline constexpr eng::Vec2 kCentre{0.5f, 0.5f}, kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0}, kLeftMiddle{0, 0.5f},
-    kRightMiddle{1, 0.5f};
-inline constexpr eng::Color kPanel{0.08f, 0.1f, 0.14f, 0.88f};
-inline constexpr eng::Color kShade{0, 0, 0, 0.45f};
-inline constexpr eng::Color kBlueButton{0.2f, 0.45f, 0.85f};
-inline constexpr eng::Color kGreenButton{0.2f, 0.65f, 0.3f};
-inline constexpr eng::Color kRedButton{0.8f, 0.25f, 0.2f};
+using eng::ui::kBottomCentre;
+using eng::ui::kBottomLeft;
+using eng::ui::kBottomRight;
+using eng::ui::kCentre;
+using eng::ui::kLeftMiddle;
+using eng::ui::kRightMiddle;
+using eng::ui::kTopCentre;
+using eng::ui::kTopLeft;
+using eng::ui::kTopRight;
+using eng::ui::AddSlider;
+using eng::ui::AddToggle;
+using eng::ui::Icon;
+using eng::ui::IconButton;
+using eng::ui::Label;
+using eng::ui::Panel;
+using eng::ui::SetIcon;
+namespace theme = eng::ui::theme;
+namespace icons = eng::ui::icons;
 
-/// A white text label on its own object.
-eng::Text* Label(eng::World& world, eng::SceneObject* parent, std::string name, std::string text, eng::Vec2 pos,
-                 eng::Vec2 size, float fontSize, eng::TextAlignment align = eng::TextAlignment::MiddleCenter,
-                 eng::Vec2 anchor = {0, 0});
-/// A hidden panel in the middle of the screen with a title along its top; while it shows, the
-/// widgets behind it take no press anywhere on the screen.
-eng::SceneObject* Panel(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 size,
-                        std::string title);
-/// A horizontal bar with a "Fill" child; with a handle it can be dragged, without one it only shows a value.
-eng::Slider* AddSlider(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 size,
-                       eng::Color fill, bool handle, eng::Vec2 anchor = {0, 0});
+/// A dark translucent strip behind HUD items (coin bar, tool bar).
+inline constexpr eng::Color kShade = eng::ui::theme::kPanel;
 
 /// The coin display at the top left: "CoinBar" with a coin icon, the balance in "CoinText" and an
 /// "AddCoinButton" plus.
@@ -46,13 +47,22 @@ struct CoinBarParts {
 };
 CoinBarParts AddCoinBar(eng::World& world, eng::SceneObject* parent);
 
-/// The hidden "WatchVideoPanel" offering a video for coins, with its "WatchVideoButton" and
-/// "CloseButton"; opaque covers what lies below it.
+/// What a video offer says and what its widgets are called.
+struct VideoOffer {
+  const char* panel = "WatchVideoPanel";
+  const char* watch = "WatchVideoButton";
+  const char* close = "CloseButton";
+  const char* title = "Free coins";
+  const char* closeLabel = "No thanks";
+  /// Covers what lies below it; else it lets a little of it through.
+  bool opaque = true;
+};
+/// A hidden modal panel offering a short video for 500 coins, with its watch and close buttons.
 struct VideoOfferParts {
   eng::SceneObject* panel = nullptr;
   eng::Button* watch = nullptr;
   eng::Button* close = nullptr;
 };
-VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, bool opaque);
+VideoOfferParts AddVideoOffer(eng::World& world, eng::SceneObject* parent, const VideoOffer& offer = {});
 
 }  // namespace scenes

@@ -8,7 +8,7 @@ packages=(
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libimgui-dev libstb-dev libgl1-mesa-dev libgl1-mesa-dri
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-inter fonts-comfortaa fonts-materialdesignicons-webfont xvfb xauth
   emscripten chromium
 )
 

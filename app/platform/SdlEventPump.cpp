@@ -51,6 +51,13 @@ void SdlEventPump::Handle(const SDL_Event& e) {
         feed.LookMotion({float(e.motion.xrel) * scaleX, -float(e.motion.yrel) * scaleY});
       }
       return;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+      {
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input->AddMouseScroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      }
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;

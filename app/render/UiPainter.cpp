@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/gl/GpuCache.h"
@@ -12,9 +11,6 @@
 namespace app {
 
 namespace {
-// Baked sizes: text is drawn from the nearest larger one, so small and large labels both stay sharp.
-constexpr float kFontSizes[] = {16, 32, 64};
-
 void* IdOf(GLuint name) { return reinterpret_cast<void*>(static_cast<intptr_t>(name)); }
 }  // namespace
 
@@ -23,23 +19,13 @@ UiPainter::~UiPainter() {
   if (context) ImGui::DestroyContext(context);
 }
 
-bool UiPainter::Init(const std::string& fontFile) {
+bool UiPainter::Init() {
   context = ImGui::CreateContext();
   ImGui::SetCurrentContext(context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  const bool haveFile = std::filesystem::exists(fontFile);
-  if (!haveFile) eng::Log::Warning("UiPainter::Init: font missing, using the built-in font, " + fontFile);
-  for (float size : kFontSizes) {
-    ImFontConfig config;
-    config.OversampleH = 2;
-    ImFont* font = haveFile ? io.Fonts->AddFontFromFileTTF(fontFile.c_str(), size, &config)
-                            : io.Fonts->AddFontDefault(&config);
-    if (!font) return false;
-    fonts.push_back(font);
-    fontSizes.push_back(haveFile ? size : 13);
-  }
+  if (!fonts.Build(*io.Fonts)) return false;
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -58,13 +44,6 @@ bool UiPainter::Init(const std::string& fontFile) {
                                    {1, 2, GL_FLOAT, false, offsetof(ImDrawVert, uv)},
                                    {2, 4, GL_UNSIGNED_BYTE, true, offsetof(ImDrawVert, col)}});
   return true;
-}
-
-ImFont* UiPainter::FontFor(float pixelSize) const {
-  for (size_t i = 0; i < fonts.size(); ++i) {
-    if (fontSizes[i] >= pixelSize) return fonts[i];
-  }
-  return fonts.back();
 }
 
 void* UiPainter::TextureId(const std::shared_ptr<eng::Texture>& texture, GpuCache& cache) {

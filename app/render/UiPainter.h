@@ -5,6 +5,7 @@
 
 #include "app/gl/Shader.h"
 #include "app/gl/VertexArray.h"
+#include "app/render/FontSet.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -28,26 +29,23 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  /// Builds the font atlas from the TrueType file (ImGui's built-in font, with a
-  /// warning, when it cannot be read) and the shader. False when GL refuses them.
-  bool Init(const std::string& fontFile);
+  /// Builds the font atlas of the interface's faces (app/render/FontFiles.h, with
+  /// fallbacks) and the shader. False when GL refuses them.
+  bool Init();
   /// Starts a frame of the given size in pixels.
   void Begin(int width, int height);
   /// The list to draw into between Begin and End.
   ImDrawList& List() const;
   /// Uploads and draws everything added since Begin onto the bound framebuffer.
   void End();
-  /// The baked font closest above the pixel size (text is scaled from it).
-  ImFont* FontFor(float pixelSize) const;
+  /// The baked font of the face closest above the pixel size (text is scaled from it).
+  ImFont* FontFor(eng::FontFace face, float pixelSize) const { return fonts.For(face, pixelSize); }
   /// Texture id for ImDrawList image calls; the texture must live until End.
   void* TextureId(const std::shared_ptr<eng::Texture>& texture, GpuCache& cache);
 
-  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
  private:
   ImGuiContext* context = nullptr;
-  std::vector<ImFont*> fonts;  ///< ascending pixel size
-  std::vector<float> fontSizes;
+  FontSet fonts;
   unsigned int atlasTexture = 0;
   Shader shader;
   VertexArray stream;

@@ -36,6 +36,11 @@ Vec2 Input::mousePosition() {
   return s ? s->pointer : Vec2(0, 0);
 }
 
+Vec2 Input::mouseScrollDelta() {
+  auto* s = System();
+  return s ? s->scroll : Vec2(0, 0);
+}
+
 int Input::touchCount() {
   auto* s = System();
   return s ? int(s->touches.size()) : 0;

@@ -28,6 +28,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   /// Pointer position in screen pixels, origin bottom left, y up.
   static Vec2 mousePosition();
+  /// Wheel steps turned in this frame (y > 0: away from the user, scrolling up).
+  static Vec2 mouseScrollDelta();
 
   /// Fingers on the screen this frame, including the pointer as finger 0 while
   /// button 0 is held (and in the frame it is released); the pointer comes first.

@@ -50,6 +50,7 @@ void InputSystem::SetMouseButton(int button, bool down) {
   queue.push_back({FeedEvent::Kind::MouseButton, button, down});
 }
 void InputSystem::AddMouseMotion(Vec2 pixels) { queue.push_back({FeedEvent::Kind::MouseMotion, 0, false, pixels}); }
+void InputSystem::AddMouseScroll(Vec2 steps) { queue.push_back({FeedEvent::Kind::MouseScroll, 0, false, steps}); }
 void InputSystem::SetKey(KeyCode key, bool down) { queue.push_back({FeedEvent::Kind::Key, int(key), down}); }
 void InputSystem::TouchDown(int fingerId, Vec2 position) {
   queue.push_back({FeedEvent::Kind::TouchDown, fingerId, true, position});
@@ -73,6 +74,7 @@ void InputSystem::BeforeFrame() {
   for (auto& k : keys) k.down = k.up = false;
   pointerPrevious = pointer;
   motion = {0, 0};
+  scroll = {0, 0};
   text.clear();
 
   size_t applied = 0;
@@ -109,6 +111,9 @@ bool InputSystem::Apply(const FeedEvent& e) {
       return ApplyButton(mouse[size_t(e.code)], e.down);
     case K::MouseMotion:
       motion += e.vec;
+      return true;
+    case K::MouseScroll:
+      scroll += e.vec;
       return true;
     case K::Key:
       if (e.code <= int(KeyCode::None) || e.code >= int(KeyCode::Count)) return true;

@@ -34,6 +34,8 @@ class InputSystem final : public WorldSystem {
   /// Mouse motion for the look axes; the app feeds it only while it wants the view
   /// to turn (the right button held). Adds up within a frame.
   void AddMouseMotion(Vec2 pixels);
+  /// Adds wheel steps (y up: away from the user) to the next frame's scroll.
+  void AddMouseScroll(Vec2 steps);
   void SetKey(KeyCode key, bool down);
   /// A finger touches the screen. Finger 0 is the pointer's; real fingers use other ids.
   void TouchDown(int fingerId, Vec2 position);
@@ -62,7 +64,7 @@ class InputSystem final : public WorldSystem {
     bool began = false, ended = false, canceled = false;
   };
   struct FeedEvent {
-    enum class Kind { Pointer, MouseButton, MouseMotion, Key, TouchDown, TouchMove, TouchUp, TouchCancel, Text };
+    enum class Kind { Pointer, MouseButton, MouseMotion, MouseScroll, Key, TouchDown, TouchMove, TouchUp, TouchCancel, Text };
     Kind kind;
     int code = 0;
     bool down = false;
@@ -86,6 +88,7 @@ class InputSystem final : public WorldSystem {
   std::array<ButtonState, size_t(KeyCode::Count)> keys{};
   Vec2 pointer{0, 0}, pointerPrevious{0, 0};
   Vec2 motion{0, 0};
+  Vec2 scroll{0, 0};
   std::string text;
   std::vector<Finger> fingers;
   std::vector<Touch> touches;

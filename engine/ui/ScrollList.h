@@ -11,6 +11,7 @@ class Scrollbar;
 /// first rows, 0 the last. The scrollbar's handle size follows the share of the list
 /// that fits in viewportHeight (canvas units); a row not wholly inside the viewport is
 /// hidden and passes the pointer through (a canvas group on the row, added when missing).
+/// The wheel and drags move it too (see UiSystem), through the scrollbar.
 class ScrollList final : public Component {
  public:
   Ref<Scrollbar> scrollbar;
@@ -20,6 +21,14 @@ class ScrollList final : public Component {
   /// Lays the rows out now (the late step does it every frame).
   void Layout();
   void OnLateFrame() override { Layout(); }
+  /// Moves the rows up by canvas units (down when negative), within the list's ends.
+  void ScrollBy(float units);
+  /// As ScrollBy, in screen pixels of the list's canvas: the rows follow a dragging finger.
+  void ScrollByPixels(float pixels);
+
+ private:
+  /// Total height of the rows beyond the viewport, in canvas units.
+  float Overflow() const;
 };
 
 }  // namespace eng

@@ -15,6 +15,9 @@ struct ColorBlock {
   Color highlighted{0.96f, 0.96f, 0.96f, 1};
   Color pressed{0.78f, 0.78f, 0.78f, 1};
   Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+  /// When its alpha is above 0, a disabled widget's target graphic shows this
+  /// colour in place of its own (the skin greys buttons out).
+  Color disabledFill{0, 0, 0, 0};
   Color For(SelectableState state) const;
 };
 

@@ -12,10 +12,11 @@ struct NamedColor {
   uint32_t rgba;
 };
 
-// The usual web colour names.
+// The usual web colour names; green is the light variant of the
+// interface's accent, so that a green word keeps its contrast on a dark panel.
 constexpr NamedColor kNamedColors[] = {
     {"aqua", 0x00ffffff},   {"black", 0x000000ff},  {"blue", 0x0000ffff},     {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
+    {"cyan", 0x00ffffff},   {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x6fe39bff},
     {"grey", 0x808080ff},   {"gray", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
     {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff},    {"olive", 0x808000ff},
     {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff},      {"silver", 0xc0c0c0ff},

@@ -13,6 +13,10 @@ enum class TextAlignment {
   LowerLeft, LowerCenter, LowerRight
 };
 
+/// The interface's faces of type; Icon is the icon font (its glyphs are icons),
+/// Logo the display face of the logo and the shop sign.
+enum class FontFace { Regular, Medium, SemiBold, Bold, Logo, Icon };
+
 /// A piece of text in one colour.
 struct TextRun {
   std::string text;
@@ -22,7 +26,9 @@ struct TextRun {
 
 /// A text label. With rich text on, <color=#rrggbb>, <color=#rrggbbaa> and
 /// <color=name> ... </color> colour parts of it (tags nest); other tags are shown
-/// as written. Lines break at "\n"; the renderer wraps at the rectangle's width.
+/// as written. The names are the usual web colours, but green is a light green,
+/// which reads on the interface's dark panels.
+/// Lines break at "\n"; the renderer wraps at the rectangle's width.
 class Text final : public Graphic {
  public:
   UiRole role() const override { return UiRole::Text; }
@@ -31,6 +37,11 @@ class Text final : public Graphic {
   float fontSize = 14;  ///< canvas units
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool richText = true;
+  FontFace face = FontFace::Regular;
+  /// The whole text that typing is revealing (markup included), or empty. While
+  /// the text shown is the start of it, lines break and align as for the whole
+  /// text, so a text being typed never rewraps or slides as it grows.
+  std::string layoutText;
 
   /// The text as coloured runs (rich text parsed when on); empty runs are left out.
   std::vector<TextRun> Runs() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
@@ -24,6 +25,8 @@ struct UiDrawItem {
 
   /// Images: the sprite's texture, null for a plain colour rectangle.
   TexturePtr texture;
+  /// Images: the skin's shape, in screen pixels.
+  ImageShape shape;
   /// Images: texture coordinates (0..1, origin bottom left) at rect.min and rect.max.
   Vec2 uvMin{0, 0}, uvMax{1, 1};
 
@@ -32,6 +35,9 @@ struct UiDrawItem {
   /// Texts: the font size in screen pixels.
   float fontPixels = 0;
   TextAlignment alignment = TextAlignment::UpperLeft;
+  FontFace face = FontFace::Regular;
+  /// Texts: the whole text being typed, without markup, when the runs are the start of it (else empty).
+  std::string layoutText;
   /// Texts of a focused input field: the caret stands before this character
   /// (counted over the runs' text, in characters); -1 otherwise.
   int caretIndex = -1;

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -43,18 +45,25 @@ void UiSystem::BeforeFrame() {
     PointerEvent e{t.fingerId, t.position, t.deltaPosition};
     switch (t.phase) {
       case TouchPhase::Began: {
-        Selectable* widget = HitTest(t.position).widget;
+        const Hit hit = HitTest(t.position);
+        Selectable* widget = hit.widget;
         if (widget && widget->IsInteractable()) presses[t.fingerId] = Ref<Selectable>(widget);
+        // A list's own scrollbar drags itself.
+        if (ScrollList* list = ListAbove(hit.object); list && !dynamic_cast<Scrollbar*>(widget)) {
+          listDrags[t.fingerId] = {Ref<ScrollList>(list), t.position, false};
+        }
         Press(widget, e);
         break;
       }
       case TouchPhase::Moved:
+        if (DragList(t.fingerId, e)) break;
         if (Selectable* w = PressedBy(t.fingerId); w && w->IsInteractable()) w->OnDrag(e);
         break;
       case TouchPhase::Stationary:
         break;
       case TouchPhase::Ended:
       case TouchPhase::Canceled: {
+        listDrags.erase(t.fingerId);
         Ref<Selectable> widget(PressedBy(t.fingerId));
         presses.erase(t.fingerId);
         if (widget) Release(widget, e, t.phase == TouchPhase::Ended && HitTest(t.position).widget == widget.Get());
@@ -63,8 +72,11 @@ void UiSystem::BeforeFrame() {
     }
   }
 
-  Selectable* over = HitTest(Input::mousePosition()).widget;
-  hovered = (over && over->IsInteractable()) ? over : nullptr;
+  const Hit over = HitTest(Input::mousePosition());
+  hovered = (over.widget && over.widget->IsInteractable()) ? over.widget : nullptr;
+  if (const float wheel = Input::mouseScrollDelta().y; wheel != 0) {
+    if (ScrollList* list = ListAbove(over.object)) list->ScrollBy(-wheel * kWheelStep);
+  }
 
   if (InputField* field = focused.Get()) {
     if (!field->isActiveAndEnabled() || !field->IsInteractable()) {
@@ -73,6 +85,36 @@ void UiSystem::BeforeFrame() {
       field->ApplyTyped(Input::inputString());
     }
   }
+}
+
+ScrollList* UiSystem::ListAbove(SceneObject* object) {
+  for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
+    if (auto* list = t->gameObject()->GetComponent<ScrollList>(); list && list->isActiveAndEnabled()) return list;
+  }
+  return nullptr;
+}
+
+bool UiSystem::DragList(int fingerId, const PointerEvent& e) {
+  auto it = listDrags.find(fingerId);
+  if (it == listDrags.end()) return false;
+  ListDrag& drag = it->second;
+  ScrollList* list = drag.list.Get();
+  if (!list || !list->isActiveAndEnabled()) {
+    listDrags.erase(it);
+    return false;
+  }
+  if (!drag.dragging) {
+    if (glm::length(e.position - drag.start) < kDragThreshold) return false;
+    drag.dragging = true;
+    // The list takes the finger: what it pressed is let go, with no click.
+    Ref<Selectable> widget(PressedBy(fingerId));
+    presses.erase(fingerId);
+    if (widget) widget->OnPointerUp(e);
+    list->ScrollByPixels(e.position.y - drag.start.y);
+    return true;
+  }
+  list->ScrollByPixels(e.delta.y);
+  return true;
 }
 
 void UiSystem::Press(Selectable* widget, const PointerEvent& e) {
@@ -115,23 +157,33 @@ void UiSystem::SetFocus(InputField* field) { focused = field; }
 std::vector<UiSystem::Node> UiSystem::CollectNodes() const {
   std::vector<Node> nodes;
   for (Canvas* c : Canvas::RootsInDrawOrder()) {
-    CollectSubtree(*c->gameObject(), UiFrame::ForCanvas(*c), true, {}, nodes);
+    std::vector<Deferred> modals;
+    CollectSubtree(*c->gameObject(), UiFrame::ForCanvas(*c), true, {}, nodes, modals);
+    // Each modal panel (and the modals it opens in turn) comes after the rest of its canvas.
+    for (size_t i = 0; i < modals.size(); ++i) {
+      const Deferred d = modals[i];
+      CollectSubtree(*d.object, d.parentFrame, false, d.group, nodes, modals, true);
+    }
   }
   return nodes;
 }
 
 void UiSystem::CollectSubtree(SceneObject& object, const UiFrame& parentFrame, bool isRoot, GroupState group,
-                              std::vector<Node>& out) const {
+                              std::vector<Node>& out, std::vector<Deferred>& modals, bool modalTop) const {
   UiParts parts = UiParts::Of(object);
+  const bool blocksScreen = parts.group && parts.group->enabled() && parts.group->blocksScreen;
+  if (blocksScreen && !isRoot && !modalTop) {
+    modals.push_back({&object, parentFrame, group});
+    return;
+  }
   UiFrame frame = isRoot ? parentFrame : parentFrame.Child(object, parts.rect);
   group = group.Under(parts.group);
-  const bool blocksScreen = parts.group && parts.group->enabled() && parts.group->blocksScreen;
   out.push_back({&object, frame, group, parts.graphic, parts.widget, blocksScreen});
   Transform* t = object.transform();
   for (int i = 0; i < t->childCount(); ++i) {
     Transform* child = t->GetChild(i);
     if (!child || !child->gameObject()->activeInHierarchy()) continue;
-    CollectSubtree(*child->gameObject(), frame, false, group, out);
+    CollectSubtree(*child->gameObject(), frame, false, group, out, modals);
   }
 }
 
@@ -143,11 +195,11 @@ UiSystem::Hit UiSystem::HitTest(Vec2 screen) const {
     const Graphic* g = it->graphic;
     if (g && g->isActiveAndEnabled() && g->raycastTarget && it->frame.rect().Contains(screen)) {
       for (Transform* t = it->object->transform(); t; t = t->parent()) {
-        if (Selectable* w = UiParts::Of(*t->gameObject()).widget) return {true, w};
+        if (Selectable* w = UiParts::Of(*t->gameObject()).widget) return {true, w, it->object};
       }
-      return {true, nullptr};
+      return {true, nullptr, it->object};
     }
-    if (it->blocksScreen) return {true, nullptr};
+    if (it->blocksScreen) return {true, nullptr, it->object};
   }
   return {};
 }
@@ -197,7 +249,7 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
   for (const Node& n : nodes) {
     if (n.widget && n.widget->targetGraphic) {
       SelectableState state = StateOf(*n.widget, n.widget->interactable && n.group.interactable);
-      targets[n.widget->targetGraphic.Get()] = {state, n.widget->colors.For(state)};
+      targets[n.widget->targetGraphic.Get()] = {state, n.widget->colors.For(state), n.widget->colors.disabledFill};
     }
   }
   std::vector<UiDrawItem> items;
@@ -225,8 +277,20 @@ void UiSystem::AddItem(const Node& node, const std::map<const Graphic*, TargetLo
   float alpha = node.group.alpha;
   auto finish = [&](Color c) { return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha}; };
   item.color = finish(g->color);
+  // Text and corners follow the smaller scale, so a box squeezed by a shake never rewraps its text.
+  const float scale = std::min(std::abs(node.frame.scale.x), std::abs(node.frame.scale.y));
   if (g->role() == UiRole::Image) {
     const auto& image = static_cast<const Image&>(*g);
+    if (item.state == SelectableState::Disabled) {
+      if (auto it = targets.find(g); it != targets.end() && it->second.disabledFill.a > 0) {
+        const Color fill = it->second.disabledFill;
+        item.color = {fill.r, fill.g, fill.b, fill.a * g->color.a * alpha};
+      }
+    }
+    item.shape = image.shape;
+    item.shape.cornerRadius *= scale;
+    item.shape.shadow *= scale;
+    item.shape.dimBehind *= alpha;
     if (const Sprite* s = image.sprite.get(); s && s->texture) {
       item.texture = s->texture;
       Vec2 texSize(float(s->texture->width()), float(s->texture->height()));
@@ -239,8 +303,18 @@ void UiSystem::AddItem(const Node& node, const std::map<const Graphic*, TargetLo
     item.kind = UiDrawKind::Text;
     item.runs = text.Runs();
     for (auto& run : item.runs) run.color = finish(run.color);
-    item.fontPixels = text.fontSize * std::abs(node.frame.scale.y);
+    item.fontPixels = text.fontSize * scale;
     item.alignment = text.alignment;
+    item.face = text.face;
+    if (!text.layoutText.empty()) {
+      std::string shown, whole;
+      for (const auto& run : item.runs) shown += run.text;
+      for (const auto& run : text.richText ? ParseRichText(text.layoutText, text.color)
+                                           : std::vector<TextRun>{{text.layoutText, text.color}}) {
+        whole += run.text;
+      }
+      if (whole.starts_with(shown)) item.layoutText = std::move(whole);
+    }
     if (InputField* field = focused.Get(); field && field->textComponent.Get() == &text) {
       item.caretIndex = field->caretPosition();
     }

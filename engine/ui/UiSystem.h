@@ -14,6 +14,7 @@
 namespace eng {
 
 class InputField;
+class ScrollList;
 class Selectable;
 
 /// Runs the widgets: at the start of each frame it sends every finger's events
@@ -28,8 +29,19 @@ class Selectable;
 /// above it, and does something only when that widget is interactable. So a panel
 /// on top takes the press even when it has no widget, and a shown object whose
 /// canvas group has blocksScreen takes every press that nothing above it took.
+/// Such a modal panel also draws after the rest of its canvas, wherever it sits
+/// among its siblings: a panel is always above what it covers.
+///
+/// Lists: the mouse wheel over a ScrollList (or anything below its object)
+/// scrolls it, and a finger that drags more than kDragThreshold pixels over it
+/// scrolls it too; the widget it pressed is then let go without a click.
 class UiSystem final : public WorldSystem {
  public:
+  /// Pixels a finger moves over a list before the list takes it.
+  static constexpr float kDragThreshold = 12;
+  /// Canvas units one wheel step scrolls a list.
+  static constexpr float kWheelStep = 60;
+
   void BeforeFrame() override;
 
   /// Every visible graphic, in draw order.
@@ -72,12 +84,30 @@ class UiSystem final : public WorldSystem {
   struct Hit {
     bool any = false;
     Selectable* widget = nullptr;
+    SceneObject* object = nullptr;  ///< the graphic (or modal panel) hit
+  };
+  /// A modal panel put off until the rest of its canvas is collected.
+  struct Deferred {
+    SceneObject* object;
+    UiFrame parentFrame;
+    GroupState group;
+  };
+  /// A finger's press that may turn into dragging a list.
+  struct ListDrag {
+    Ref<ScrollList> list;
+    Vec2 start{0, 0};
+    bool dragging = false;
   };
 
   std::vector<Node> CollectNodes() const;
   /// Adds the object and its active descendants; a root's frame is the canvas frame itself.
+  /// Modal descendants go to modals instead (the object itself too, unless modalTop).
   void CollectSubtree(SceneObject& object, const UiFrame& parentFrame, bool isRoot, GroupState group,
-                      std::vector<Node>& out) const;
+                      std::vector<Node>& out, std::vector<Deferred>& modals, bool modalTop = false) const;
+  /// The nearest enabled list on the object or above it, null if none.
+  static ScrollList* ListAbove(SceneObject* object);
+  /// Moves a finger's list once it has dragged far enough; true while the list has the finger.
+  bool DragList(int fingerId, const PointerEvent& e);
   Hit HitTest(Vec2 screen) const;
   Selectable* PressedBy(int fingerId);
   /// A press: ends the editing of another field, then tells the widget if it is interactable.
@@ -88,11 +118,13 @@ class UiSystem final : public WorldSystem {
   struct TargetLook {
     SelectableState state;
     Color tint;
+    Color disabledFill;
   };
   void AddItem(const Node& node, const std::map<const Graphic*, TargetLook>& targets,
                std::vector<UiDrawItem>& out) const;
 
   std::map<int, Ref<Selectable>> presses;
+  std::map<int, ListDrag> listDrags;
   Ref<Selectable> hovered;
   Ref<InputField> focused;
 };

@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "kits/services/HouseAdPanel.h"
-#include "kits/services/HouseAdWidgets.h"
+#include "engine/ui/Widgets.h"
+#include "kits/services/HouseAdCreative.h"
 #include "kits/services/ServiceQueue.h"
 #include "kits/services/ServiceSettings.h"
 
@@ -52,6 +53,9 @@ class HouseFullScreenAd final : public FullScreenAd, public std::enable_shared_f
         },
         [weak, onReward] {
           if (weak.lock() && onReward) onReward({"coins", 1});
+        },
+        [weak] {
+          if (auto ad = weak.lock()) ad->OnAdClicked.Invoke();
         });
     // The game pauses from the frame the ad opens in, so a pause the caller makes
     // right after its request (the pause menu's) is the one given back at the close.
@@ -103,14 +107,14 @@ class HouseFullScreenAd final : public FullScreenAd, public std::enable_shared_f
 class HouseBannerView final : public BannerView, public std::enable_shared_from_this<HouseBannerView> {
  public:
   HouseBannerView(AdSize size, AdPosition position) {
-    bool mrec = size == AdSize::MediumRectangle();
-    root = house::Overlay(mrec ? "HouseMrec" : "HouseBanner", kViewSortOrder);
-    eng::SceneObject* box = house::Box(mrec ? "MrecAd" : "BannerAd", root.Get(), {0, 0},
-                                       {float(size.width), float(size.height)}, Anchor(position));
-    box->AddComponent<eng::Image>()->color = {0.95f, 0.8f, 0.25f, 1};
-    eng::SceneObject* text = house::Box("Label", box, {0, 0}, {0, 0}, {0, 0});
-    text->GetComponent<eng::UiRect>()->Stretch();
-    house::Label(text, "Fade Street barber shop", mrec ? 24 : 16)->color = {0.1f, 0.1f, 0.1f, 1};
+    namespace ui = eng::ui;
+    const bool mrec = size == AdSize::MediumRectangle();
+    eng::World& world = eng::World::Current();
+    root = ui::CanvasRoot(world, mrec ? "HouseMrec" : "HouseBanner", kViewSortOrder);
+    world.KeepAcrossLoads(root.Get());
+    const eng::Vec2 box{float(size.width), float(size.height)};
+    eng::SceneObject* view = ui::UiObject(world, mrec ? "MrecAd" : "BannerAd", root.Get(), {0, 0}, box, Anchor(position));
+    mrec ? BuildMrec(world, view, box) : BuildBanner(world, view, box);
     root->SetActive(false);
   }
   ~HouseBannerView() override { Destroy(); }
@@ -150,6 +154,52 @@ class HouseBannerView final : public BannerView, public std::enable_shared_from_
   std::string ResponseInfo() const override { return loaded ? "house ad" : ""; }
 
  private:
+  /// A strip: the creative's picture, its headline and the "Ad" label.
+  static void BuildBanner(eng::World& world, eng::SceneObject* view, eng::Vec2 box) {
+    namespace ui = eng::ui;
+    const HouseAdCreative c = HouseAdCreatives::Next();
+    ui::AddSurface(view, ui::theme::kPanelSolid, 8, 0);
+    auto* picture = ui::UiObject(world, "Picture", view, {4, 4}, {box.y - 8, box.y - 8});
+    ui::AddSurface(picture, c.tint, 6, 0)->raycastTarget = false;
+    Show(world, picture, c, box.y - 12);
+    ui::Label(world, view, "Label", c.headline, {box.y + 4, 0}, {box.x - box.y - 44, box.y},
+              ui::theme::kCaptionSize + 1, eng::TextAlignment::MiddleLeft, ui::kLeftMiddle, eng::FontFace::SemiBold);
+    AdChip(world, view, {-6, 0}, ui::kRightMiddle);
+  }
+  /// A card: the picture across the top, the headline and a call to action under it.
+  static void BuildMrec(eng::World& world, eng::SceneObject* view, eng::Vec2 box) {
+    namespace ui = eng::ui;
+    const HouseAdCreative c = HouseAdCreatives::Next();
+    ui::AddSurface(view, ui::theme::kPanelSolid, 10, 6);
+    auto* picture = ui::UiObject(world, "Picture", view, {0, -8}, {box.x - 16, 130}, ui::kTopCentre);
+    ui::AddSurface(picture, c.tint, 8, 0)->raycastTarget = false;
+    Show(world, picture, c, 116);
+    AdChip(world, picture, {6, -6}, ui::kTopLeft);
+    ui::Label(world, view, "Label", c.headline, {12, 62}, {box.x - 24, 46}, ui::theme::kBodySize,
+              eng::TextAlignment::MiddleLeft, ui::kBottomLeft, eng::FontFace::Bold);
+    auto* action = ui::UiObject(world, "Action", view, {0, 10}, {box.x - 24, 42}, ui::kBottomCentre);
+    ui::AddSurface(action, ui::theme::kPrimary, 8, 0);
+    ui::AddText(ui::Stretched(world, "Text", action), c.action, ui::theme::kBodySize, ui::theme::kText,
+                eng::TextAlignment::MiddleCenter, eng::FontFace::SemiBold);
+  }
+  static void Show(eng::World& world, eng::SceneObject* frame, const HouseAdCreative& c, float size) {
+    namespace ui = eng::ui;
+    if (c.picture) {
+      auto* image = ui::AddImage(ui::UiObject(world, "Image", frame, {0, 0}, {size, size}, ui::kCentre),
+                                 eng::Colors::White);
+      image->sprite = c.picture;
+      image->raycastTarget = false;
+    } else {
+      ui::Icon(world, frame, "Image", c.icon.c_str(), {0, 0}, size * 0.8f, ui::kCentre);
+    }
+  }
+  static void AdChip(eng::World& world, eng::SceneObject* parent, eng::Vec2 pos, eng::Vec2 anchor) {
+    namespace ui = eng::ui;
+    auto* chip = ui::UiObject(world, "AdLabel", parent, pos, {30, 18}, anchor);
+    ui::AddSurface(chip, ui::theme::kGold, 4, 0)->raycastTarget = false;
+    ui::AddText(ui::Stretched(world, "Text", chip), "Ad", 12, ui::theme::kPanelSolid,
+                eng::TextAlignment::MiddleCenter, eng::FontFace::Bold);
+  }
   static eng::Vec2 Anchor(AdPosition p) {
     switch (p) {
       case AdPosition::Top: return {0.5f, 1};

@@ -6,7 +6,8 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/JsonFile.h"
 #include "engine/ui/UiRect.h"
-#include "kits/services/HouseAdWidgets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widgets.h"
 #include "kits/services/ServiceQueue.h"
 #include "kits/services/ServiceSettings.h"
 
@@ -63,15 +64,20 @@ void LocalConsentService::LoadAndShowConsentFormIfRequired(Callback onDone) {
 
 void LocalConsentService::ShowDialog(Callback onDone) {
   if (dialog) eng::Destroy(dialog);
-  eng::SceneObject* root = house::Overlay("ConsentDialog", kDialogSortOrder);
+  namespace ui = eng::ui;
+  eng::World& world = eng::World::Current();
+  eng::SceneObject* root = ui::CanvasRoot(world, "ConsentDialog", kDialogSortOrder);
+  world.KeepAcrossLoads(root);
   dialog = root;
-  eng::SceneObject* back = house::Backdrop("ConsentBackground", root, {0, 0, 0, 0.75f});
-  eng::SceneObject* box = house::Backdrop("ConsentBox", back, {0.15f, 0.17f, 0.22f, 1});
-  auto* rect = box->GetComponent<eng::UiRect>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
-  rect->sizeDelta = {760, 360};
-  house::Label(house::Box("ConsentText", box, {0, 60}, {700, 160}, {0.5f, 0.5f}),
-               "Fade Street shows ads to stay free.\nMay we show you ads and measure how they do?", 26);
+  eng::SceneObject* back = ui::Stretched(world, "ConsentBackground", root);
+  ui::AddImage(back, {0, 0, 0, 0.75f});
+  eng::SceneObject* box = ui::UiObject(world, "ConsentBox", back, {0, 0}, {680, 290}, ui::kCentre);
+  ui::AddSurface(box, ui::theme::kPanelSolid);
+  ui::Label(world, box, "ConsentTitle", "Ads in Fade Street", {0, -18}, {640, 44}, ui::theme::kTitleSize,
+            eng::TextAlignment::MiddleCenter, ui::kTopCentre, eng::FontFace::Bold);
+  ui::Label(world, box, "ConsentText",
+            "Fade Street shows ads to stay free.\nMay we show you ads and measure how they do?", {0, 16},
+            {620, 90}, ui::theme::kHeadingSize, eng::TextAlignment::MiddleCenter, ui::kCentre);
   std::weak_ptr<LocalConsentService> weak = shared_from_this();
   auto answerWith = [weak, onDone](Answer a) {
     auto self = weak.lock();
@@ -81,10 +87,10 @@ void LocalConsentService::ShowDialog(Callback onDone) {
     self->dialog = {};
     ServiceQueue::Current().After(0, [onDone] { onDone(std::nullopt); });
   };
-  house::PushButton("ConsentAccept", box, {-150, 40}, {240, 70}, {0.5f, 0}, {0.2f, 0.6f, 0.3f, 1}, "Accept",
-                    [answerWith] { answerWith(Answer::Accepted); });
-  house::PushButton("ConsentDecline", box, {150, 40}, {240, 70}, {0.5f, 0}, {0.45f, 0.45f, 0.45f, 1}, "Decline",
-                    [answerWith] { answerWith(Answer::Declined); });
+  ui::AddButton(world, "ConsentAccept", box, {-130, 28}, {230, 60}, ui::theme::kPrimary, "Accept", ui::kBottomCentre)
+      ->onClick.AddBound([answerWith] { answerWith(Answer::Accepted); });
+  ui::AddButton(world, "ConsentDecline", box, {130, 28}, {230, 60}, ui::theme::kNeutral, "Decline", ui::kBottomCentre)
+      ->onClick.AddBound([answerWith] { answerWith(Answer::Declined); });
 }
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
+#include "engine/ui/Theme.h"
 
 // The colours of docs/ART.md, the only place scene code takes them from.
 namespace scenes::art {
@@ -64,10 +65,11 @@ inline constexpr eng::Color kTrunk = Hex(0x6B4A32);
 // Accents
 inline constexpr eng::Color kBarberRed = Hex(0xD0342C);
 inline constexpr eng::Color kBarberBlue = Hex(0x2D5DA8);
-inline constexpr eng::Color kCoinGold = Hex(0xF2B632);
-inline constexpr eng::Color kSignalGreen = Hex(0x3DBB6A);
-inline constexpr eng::Color kWarningAmber = Hex(0xF29A32);
-inline constexpr eng::Color kAlertRed = Hex(0xE0483E);
+// (the four the interface shares are kept with its skin, engine/ui/Theme.h)
+inline constexpr eng::Color kCoinGold = eng::ui::theme::kGold;
+inline constexpr eng::Color kSignalGreen = eng::ui::theme::kGreen;
+inline constexpr eng::Color kWarningAmber = eng::ui::theme::kAmber;
+inline constexpr eng::Color kAlertRed = eng::ui::theme::kRed;
 
 // Skin tones, light to dark
 inline constexpr eng::Color kSkin[] = {Hex(0xF3D2B3), Hex(0xE4B48C), Hex(0xC98E63), Hex(0x9C6640), Hex(0x6B4429)};
@@ -80,15 +82,17 @@ inline constexpr eng::Color kHairAuburn = Hex(0x8E3F22);
 inline constexpr eng::Color kHairBlond = Hex(0xC9A25E);
 inline constexpr eng::Color kHairGrey = Hex(0x9C9894);
 
-// Interface
-inline constexpr eng::Color kPanel = Hex(0x1F2430, 0.92f);
-inline constexpr eng::Color kPanelRaised = Hex(0x2A3142);
-inline constexpr eng::Color kText = Hex(0xF6F3EC);
-inline constexpr eng::Color kTextMuted = Hex(0xB9BFCC);
-inline constexpr eng::Color kPrimary = Hex(0x3DBB6A);
-inline constexpr eng::Color kSecondary = Hex(0x4A78D4);
-inline constexpr eng::Color kDanger = Hex(0xE0483E);
-inline constexpr eng::Color kDisabled = Hex(0x5A6070);
+// Interface: kept with the skin (engine/ui/Theme.h), where the widget builder takes them; named here
+// for scene art that shows the interface's colours. Primary, secondary and danger are the accents:
+// the skin's button fills are deeper, so that white text reads on them.
+inline constexpr eng::Color kPanel = eng::ui::theme::kPanel;
+inline constexpr eng::Color kPanelRaised = eng::ui::theme::kPanelRaised;
+inline constexpr eng::Color kText = eng::ui::theme::kText;
+inline constexpr eng::Color kTextMuted = eng::ui::theme::kTextMuted;
+inline constexpr eng::Color kPrimary = eng::ui::theme::kGreen;
+inline constexpr eng::Color kSecondary = eng::ui::theme::kBlue;
+inline constexpr eng::Color kDanger = eng::ui::theme::kRed;
+inline constexpr eng::Color kDisabled = eng::ui::theme::kDisabled;
 
 }  // namespace palette
 }  // namespace scenes::art

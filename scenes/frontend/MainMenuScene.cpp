@@ -24,8 +24,6 @@ namespace {
 
 using namespace frontend;
 
-constexpr eng::Color kCoinGold{1, 0.8f, 0.2f};
-constexpr eng::Color kGrey{0.35f, 0.38f, 0.42f};
 
 // Where the menu's three links lead.
 constexpr const char* kPrivacyLink = "https://fadestreet.example/privacy";
@@ -44,7 +42,7 @@ void CoinBar(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
   menu.coinBar = bar.bar;
   menu.coinTxt = bar.text;
   // The plus opens the offer; the offer's watch button is the menu's add-coins button.
-  const VideoOfferParts offer = AddVideoOffer(world, canvas, true);
+  const VideoOfferParts offer = AddVideoOffer(world, canvas);
   const eng::Ref<eng::SceneObject> panel(offer.panel);
   bar.plus->onClick.AddBound([panel] {
     if (auto* p = panel.Get()) p->SetActive(true);
@@ -57,8 +55,13 @@ void CoinBar(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 }
 
 void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
-  menu.playBTN = AddButton(world, "PlayButton", canvas, {0, -40}, {300, 90}, kGreenButton, "Play", kCentre);
-  menu.settingBTN = AddButton(world, "SettingsButton", canvas, {0, -150}, {300, 70}, kBlueButton, "Settings", kCentre);
+  menu.playBTN = AddButton(world, "PlayButton", canvas, {0, -30}, {320, 88}, theme::kPrimary, "Play", kCentre);
+  SetIcon(world, *menu.playBTN, icons::kPlay);
+  menu.playBTN->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>()->fontSize =
+      theme::kTitleSize;
+  menu.settingBTN = AddButton(world, "SettingsButton", canvas, {0, -138}, {320, 64}, theme::kSecondary, "Settings",
+                              kCentre);
+  SetIcon(world, *menu.settingBTN, icons::kSettings);
   menu.privacyAndroidLink = kPrivacyLink;
   menu.moreGameAndroidLink = kMoreGamesLink;
   menu.rateUsAndroidLink = kRateUsLink;
@@ -72,76 +75,81 @@ void Buttons(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
 
 /// A quality button: child 0 its selection marker, child 1 its label.
 eng::Button* QualityButton(eng::World& world, std::string name, eng::SceneObject* parent, float x, std::string label) {
-  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, kGrey, "", kCentre);
+  // A mid grey: the label is white, and black while its level is chosen; both read on it.
+  auto* button = AddButton(world, name + "Button", parent, {x, 0}, {130, 56}, theme::kQuiet, "", kCentre);
   auto* marker = UiObject(world, name + "Marker", button->gameObject(), {0, 4}, {110, 6}, kBottomCentre);
-  AddImage(marker, kCoinGold)->raycastTarget = false;
+  AddImage(marker, theme::kGold)->raycastTarget = false;
   marker->SetActive(false);
   auto* text = UiObject(world, name + "Label", button->gameObject(), {0, 0}, {0, 0});
   text->GetComponent<eng::UiRect>()->Stretch();
-  AddText(text, std::move(label), 24, eng::Colors::White);
+  AddText(text, std::move(label), theme::kHeadingSize, eng::Colors::White, eng::TextAlignment::MiddleCenter,
+          eng::FontFace::SemiBold);
   return button;
 }
 
 void SettingsPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
-  auto* panel = MenuPanel(world, "SettingsPanel", canvas, {640, 460}, "Settings");
+  auto* panel = MenuPanel(world, "SettingsPanel", canvas, {640, 400}, "Settings");
   menu.settingsPanel = panel;
   // On an object of their own: the panel starts hidden, and these apply the stored settings at the scene's start.
   auto* owner = world.CreateObject("MenuSettings");
   auto* settings = owner->AddComponent<Settings>();
   settings->settings = true;
-  Label(world, panel, "SoundLabel", "Sound", {-200, 110}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
+  Label(world, panel, "SoundLabel", "Sound", {-200, 90}, {160, 50}, theme::kHeadingSize, eng::TextAlignment::MiddleLeft,
+        kCentre, eng::FontFace::Medium);
   // One of the two shows at a time: Off while the sound is on, On while it is off.
-  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 110}, {200, 56}, kGreenButton, "Sound: On", kCentre);
-  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 110}, {200, 56}, kRedButton, "Sound: Off", kCentre);
-  Label(world, panel, "VolumeLabel", "Volume", {-200, 30}, {160, 50}, 26, eng::TextAlignment::MiddleLeft, kCentre);
-  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 30}, {300, 22}, kBlueButton, true, kCentre);
+  settings->Off_BTN = AddButton(world, "SoundOffButton", panel, {60, 90}, {200, 56}, theme::kPrimary, "Sound: On", kCentre);
+  settings->On_BTN = AddButton(world, "SoundOnButton", panel, {60, 90}, {200, 56}, theme::kDanger, "Sound: Off", kCentre);
+  Label(world, panel, "VolumeLabel", "Volume", {-200, 10}, {160, 50}, theme::kHeadingSize, eng::TextAlignment::MiddleLeft,
+        kCentre, eng::FontFace::Medium);
+  auto* volume = AddSlider(world, "VolumeSlider", panel, {60, 10}, {300, 22}, theme::kSecondary, true, kCentre);
   volume->onValueChanged.AddBound([self = eng::Ref<Settings>(settings)](float value) {
     if (auto* s = self.Get()) s->VolumeStatus(value);
   });
   settings->volumeSlider = volume;
 
-  Label(world, panel, "QualityLabel", "Graphics", {0, -40}, {300, 40}, 26, eng::TextAlignment::MiddleCenter, kCentre);
-  auto* row = UiObject(world, "QualityButtons", panel, {0, -100}, {460, 60}, kCentre);
+  Label(world, panel, "QualityLabel", "Graphics", {0, -60}, {300, 40}, theme::kHeadingSize, eng::TextAlignment::MiddleCenter,
+        kCentre, eng::FontFace::Medium);
+  auto* row = UiObject(world, "QualityButtons", panel, {0, -120}, {460, 60}, kCentre);
   auto* quality = owner->AddComponent<QualityManager>();
   quality->settingPanel = panel;
   quality->lowButton = QualityButton(world, "Low", row, -150, "Low");
   quality->mediumButton = QualityButton(world, "Medium", row, 0, "Medium");
   quality->highButton = QualityButton(world, "High", row, 150, "High");
-  Bound(AddButton(world, "CloseSettingsButton", panel, {-20, -20}, {50, 50}, kRedButton, "X", kTopRight), menu,
-        &MainMenu::SettingFunc, false);
+  Bound(IconButton(world, "CloseSettingsButton", panel, {-16, -16}, 48, theme::kNeutral, icons::kClose, kTopRight),
+        menu, &MainMenu::SettingFunc, false);
 }
 
 void ProfileName(eng::World& world, eng::SceneObject* canvas) {
   auto* names = world.CreateObject("ProfileName")->AddComponent<SetProfileName>();
   auto* button = AddButton(world, "ProfileButton", canvas, {-20, -20}, {260, 50}, kShade, "", kTopRight);
   names->profileBtn = button;
-  Label(world, button->gameObject(), "PlayerNameLabel", "Name:", {12, 0}, {80, 50}, 22, eng::TextAlignment::MiddleLeft,
-        kLeftMiddle);
-  names->myName = Label(world, button->gameObject(), "PlayerNameText", "", {92, 0}, {160, 50}, 24,
-                        eng::TextAlignment::MiddleLeft, kLeftMiddle);
+  Icon(world, button->gameObject(), "PlayerNameIcon", icons::kAccount, {12, 0}, 30, kLeftMiddle);
+  names->myName = Label(world, button->gameObject(), "PlayerNameText", "", {52, 0}, {196, 50}, theme::kHeadingSize,
+                        eng::TextAlignment::MiddleLeft, kLeftMiddle, eng::FontFace::SemiBold);
 
   auto* panel = MenuPanel(world, "ProfilePanel", canvas, {560, 280}, "Your Name");
   names->profilePanel = panel;
   auto* field = UiObject(world, "NameInput", panel, {0, 10}, {400, 56}, kCentre);
-  AddImage(field, eng::Colors::White);
-  auto* text = AddText(UiObject(world, "NameInputText", field, {12, 0}, {376, 56}), "", 26, {0.1f, 0.1f, 0.1f},
-                       eng::TextAlignment::MiddleLeft);
+  eng::ui::AddSurface(field, theme::kText, 8, 0);
+  auto* text = AddText(UiObject(world, "NameInputText", field, {14, 0}, {372, 56}), "", theme::kHeadingSize,
+                       theme::kPanelSolid, eng::TextAlignment::MiddleLeft);
   text->richText = false;
-  auto* placeholder = AddText(UiObject(world, "NameInputPlaceholder", field, {12, 0}, {376, 56}), "Enter your name",
-                              26, {0.5f, 0.5f, 0.5f}, eng::TextAlignment::MiddleLeft);
+  auto* placeholder = AddText(UiObject(world, "NameInputPlaceholder", field, {14, 0}, {372, 56}), "Enter your name",
+                              theme::kHeadingSize, theme::kDisabled, eng::TextAlignment::MiddleLeft);
   auto* input = field->AddComponent<eng::InputField>();
   input->textComponent = eng::Ref<eng::Text>(text);
   input->placeholder = eng::Ref<eng::Graphic>(placeholder);
   input->characterLimit = SetProfileName::kMaxNameLength;
   names->nameInputField = input;
-  names->okButton = AddButton(world, "OkButton", panel, {0, 24}, {180, 56}, kGreenButton, "OK", kBottomCentre);
-  Bound(AddButton(world, "CloseProfileButton", panel, {-20, -20}, {50, 50}, kRedButton, "X", kTopRight), *names,
-        &SetProfileName::HandlePanel, false, 2);
+  names->okButton = AddButton(world, "OkButton", panel, {0, 24}, {180, 56}, theme::kPrimary, "OK", kBottomCentre);
+  Bound(IconButton(world, "CloseProfileButton", panel, {-16, -16}, 48, theme::kNeutral, icons::kClose, kTopRight),
+        *names, &SetProfileName::HandlePanel, false, 2);
 }
 
 void LoadingPanel(eng::World& world, eng::SceneObject* canvas, MainMenu& menu) {
   auto* panel = Cover(world, "LoadingPanel", canvas, kBackdrop);
-  Label(world, panel, "LoadingText", "Loading...", {0, 0}, {600, 80}, 40, eng::TextAlignment::MiddleCenter, kCentre);
+  Label(world, panel, "LoadingText", "Loading...", {0, 0}, {600, 80}, theme::kLogoSize,
+        eng::TextAlignment::MiddleCenter, kCentre, eng::FontFace::Bold);
   menu.loadingPanel = panel;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/SceneKit.h"
 #include "scenes/WidgetKit.h"
+#include "scenes/art/Palette.h"
 
 namespace scenes::frontend {
 
@@ -29,14 +30,15 @@ eng::SceneObject* TitleScreen(eng::World& world, std::string name) {
   auto* canvas = world.CreateObject(std::move(name));
   canvas->AddComponent<eng::Canvas>();
   Cover(world, "Backdrop", canvas, kBackdrop)->SetActive(true);
-  // Red, white and blue like the pole at the shop door.
-  const eng::Color stripes[] = {{0.85f, 0.2f, 0.2f}, eng::Colors::White, {0.2f, 0.35f, 0.8f}};
+  // The logo: the name in the display face over the pole's red, white and blue, scissors on top.
+  Icon(world, canvas, "LogoIcon", icons::kScissors, {0, -72}, 56, kTopCentre, theme::kTextGold);
+  Label(world, canvas, "GameTitle", "Fade Street", {0, -128}, {800, 100}, 88, eng::TextAlignment::MiddleCenter,
+        kTopCentre, eng::FontFace::Logo);
+  const eng::Color stripes[] = {art::palette::kBarberRed, theme::kText, art::palette::kBarberBlue};
   for (int i = 0; i < 3; ++i) {
-    AddImage(UiObject(world, "TitleStripe", canvas, {-90.0f + 60.0f * float(i), -190}, {50, 8}, kTopCentre),
-             stripes[i]);
+    eng::ui::AddSurface(UiObject(world, "TitleStripe", canvas, {-92.0f + 62.0f * float(i), -236}, {54, 10}, kTopCentre),
+                        stripes[i], 5, 0);
   }
-  Label(world, canvas, "GameTitle", "Fade Street", {0, -60}, {800, 110}, 84, eng::TextAlignment::MiddleCenter,
-        kTopCentre);
   return canvas;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
+#include "engine/ui/Theme.h"
 
 namespace eng {
 class SceneObject;
@@ -12,7 +13,7 @@ class World;
 // Pieces the front-end screens share.
 namespace scenes::frontend {
 
-inline constexpr eng::Color kBackdrop{0.09f, 0.16f, 0.22f, 1};
+inline constexpr eng::Color kBackdrop = eng::ui::theme::kBackdrop;
 
 /// A root canvas covered by a backdrop, with the game's title near its top.
 eng::SceneObject* TitleScreen(eng::World& world, std::string name);

@@ -25,13 +25,17 @@ void InternetPanel(eng::World& world, eng::SceneObject* canvas, Splash& splash) 
 
 void LoadingScreen(eng::World& world, eng::SceneObject* canvas, Splash& splash) {
   auto* screen = Cover(world, "LoadingScreen", canvas, {0, 0, 0, 0});
-  splash.loadingSlider = AddSlider(world, "LoadingSlider", screen, {0, 150}, {820, 26}, kGreenButton, false,
+  // A rounded track with a gold fill, the percent at its right end and the message under it.
+  splash.loadingSlider = AddSlider(world, "LoadingSlider", screen, {0, 150}, {720, 18}, theme::kGold, false,
                                    kBottomCentre);
   splash.loadingProgressText =
-      Label(world, screen, "LoadingProgressText", "0%", {0, 186}, {200, 40}, 30, eng::TextAlignment::MiddleCenter,
-            kBottomCentre);
-  splash.loadingMessageText = Label(world, screen, "LoadingMessageText", "", {0, 100}, {900, 40}, 24,
+      Label(world, screen, "LoadingProgressText", "0%", {300, 184}, {120, 36}, theme::kHeadingSize,
+            eng::TextAlignment::MiddleRight, kBottomCentre, eng::FontFace::Bold);
+  Label(world, screen, "LoadingCaption", "Loading", {-260, 184}, {200, 36}, theme::kHeadingSize,
+        eng::TextAlignment::MiddleLeft, kBottomCentre, eng::FontFace::SemiBold);
+  splash.loadingMessageText = Label(world, screen, "LoadingMessageText", "", {0, 104}, {900, 36}, theme::kBodySize,
                                     eng::TextAlignment::MiddleCenter, kBottomCentre);
+  splash.loadingMessageText->color = theme::kTextMuted;
   splash.loadingScreen = screen;
 }
 

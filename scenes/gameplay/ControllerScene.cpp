@@ -9,6 +9,7 @@
 #include "kits/touch/Joystick.h"
 #include "kits/touch/TouchButton.h"
 #include "kits/touch/Touchpad.h"
+#include "engine/input/Input.h"
 #include "scenes/SceneKit.h"
 #include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayScene.h"
@@ -50,6 +51,15 @@ eng::SceneObject* KeyButton(eng::World& world, const char* name, eng::SceneObjec
   return o;
 }
 
+/// With a keyboard, a key cap over a button says which key works it too.
+void KeyHint(eng::World& world, eng::SceneObject* button, const char* key) {
+  auto* cap = UiObject(world, "KeyHint", button, {0, 4}, {34, 34}, {0.5f, 1});
+  eng::ui::AddSurface(cap, eng::ui::theme::kText, 7, 3)->raycastTarget = false;
+  AddText(eng::ui::Stretched(world, "Key", cap), key, eng::ui::theme::kHeadingSize, eng::ui::theme::kPanelSolid,
+          eng::TextAlignment::MiddleCenter, eng::FontFace::Bold);
+  cap->SetActive(!eng::Input::touchSupported());
+}
+
 }  // namespace
 
 void BuildController(eng::World& world, eng::Scene&) {
@@ -78,6 +88,7 @@ void BuildController(eng::World& world, eng::Scene&) {
                            Vesk::Data::Input_Sprint);
   // The tool key shows only in barber mode (the HUD switches it).
   auto* tool = KeyButton(world, "ToolButton", canvas, {-170, 40}, 110, "Tool", eng::KeyCode::F, "");
+  KeyHint(world, tool, "F");
   tool->SetActive(false);
 
   // The HUD of the gameplay scene below hides and shows these.

@@ -15,6 +15,7 @@
 #include "game/frontend/Tutorail.h"
 #include "kits/timeline/TimelineDirector.h"
 #include "scenes/SceneKit.h"
+#include "scenes/WidgetKit.h"
 #include "scenes/gameplay/StreetLife.h"
 
 namespace scenes::gameplay {
@@ -23,8 +24,6 @@ namespace {
 
 using Vesk::Timeline::TimelineContoller;
 using Vesk::Timeline::TimelineEvents;
-
-constexpr eng::Vec2 kCentre{0.5f, 0.5f}, kTopCentre{0.5f, 1}, kBottomCentre{0.5f, 0};
 
 constexpr const char* kHowToPlay =
     "Walk with the joystick or W A S D, run with Run or Left Shift.\n"
@@ -41,15 +40,15 @@ Tutorail* Tutorial(eng::World& world) {
   canvas->AddComponent<eng::Canvas>()->sortOrder = 30;
   auto* panel = UiObject(world, "TutorialPanel", canvas, {0, 0}, {0, 0});
   panel->GetComponent<eng::UiRect>()->Stretch();
-  AddImage(panel, {0, 0, 0, 0.35f});
+  AddImage(panel, {0, 0, 0, eng::ui::theme::kDim});
   auto* box = UiObject(world, "TutorialBox", panel, {0, 0}, {860, 440}, kCentre);
-  AddImage(box, {0.08f, 0.1f, 0.14f, 0.94f});
-  AddText(UiObject(world, "Title", box, {0, -14}, {800, 44}, kTopCentre), "Welcome to Fade Street", 32,
-          eng::Colors::White);
-  AddText(UiObject(world, "Text", box, {0, 10}, {800, 260}, kCentre), kHowToPlay, 21, eng::Colors::White,
-          eng::TextAlignment::MiddleLeft);
-  eng::Button* done =
-      AddButton(world, "TutorialDoneButton", box, {0, 26}, {220, 64}, {0.2f, 0.65f, 0.3f}, "Got it", kBottomCentre);
+  eng::ui::AddSurface(box, eng::ui::theme::kPanelSolid);
+  eng::ui::Label(world, box, "Title", "Welcome to Fade Street", {0, -16}, {800, 44}, eng::ui::theme::kTitleSize,
+                 eng::TextAlignment::MiddleCenter, kTopCentre, eng::FontFace::Bold);
+  eng::ui::Label(world, box, "Text", kHowToPlay, {0, 16}, {780, 260}, 20, eng::TextAlignment::MiddleLeft, kCentre);
+  eng::Button* done = AddButton(world, "TutorialDoneButton", box, {0, 28}, {220, 60}, eng::ui::theme::kPrimary,
+                                "Got it", kBottomCentre);
+  eng::ui::SetIcon(world, *done, eng::ui::icons::kCheck);
   panel->SetActive(false);
 
   auto* tutorial = world.CreateObject("Tutorail")->AddComponent<Tutorail>();

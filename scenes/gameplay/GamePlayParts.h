@@ -70,6 +70,8 @@ PlayerParts BuildPlayerRig(eng::World& world, const eng::SceneObject& spawnPoint
 /// The HUD canvas with every widget of the HUD manager and the tap-to-fill game.
 struct HudParts {
   Vesk::UiManager* ui = nullptr;
+  /// The HUD's lowest layer, for markers over the world (off-screen indicator).
+  eng::SceneObject* markers = nullptr;
   TapSystem* tapSystem = nullptr;
   kit::Minimap* minimap = nullptr;
 };

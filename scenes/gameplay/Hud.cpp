@@ -17,6 +17,9 @@
 #include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/art/Sprites.h"
+#include "scenes/gameplay/HudMarks.h"
 
 namespace scenes::gameplay {
 
@@ -31,22 +34,15 @@ std::function<void()> OnHud(eng::Ref<UiManager> ui, void (UiManager::*call)()) {
   };
 }
 
-/// A box with a check mark and a label on its right.
-eng::Toggle* AddToggle(eng::World& world, std::string name, eng::SceneObject* parent, eng::Vec2 pos, float boxSize,
-                       std::string label, float labelWidth, bool on, eng::Vec2 anchor = {0, 0}) {
-  auto* o = UiObject(world, std::move(name), parent, pos, {boxSize + 8 + labelWidth, boxSize}, anchor);
-  AddImage(o, {0, 0, 0, 0.01f});
-  auto* box = UiObject(world, "Box", o, {0, 0}, {boxSize, boxSize});
-  auto* boxImage = AddImage(box, eng::Colors::White);
-  auto* check = UiObject(world, "Checkmark", box, {boxSize * 0.2f, boxSize * 0.2f}, {boxSize * 0.6f, boxSize * 0.6f});
-  auto* checkImage = AddImage(check, {0.15f, 0.7f, 0.25f});
-  Label(world, o, "Label", std::move(label), {boxSize + 8, 0}, {labelWidth, boxSize}, boxSize * 0.6f,
-        eng::TextAlignment::MiddleLeft);
-  auto* toggle = o->AddComponent<eng::Toggle>();
-  toggle->targetGraphic = eng::Ref<eng::Graphic>(boxImage);
-  toggle->graphic = eng::Ref<eng::Graphic>(checkImage);
-  toggle->SetIsOnWithoutNotify(on);
-  return toggle;
+/// The shop's sign before the toggle's label.
+void ShopIcon(eng::World& world, eng::Toggle& toggle) {
+  eng::SceneObject* o = toggle.gameObject();
+  auto* back = o->GetComponent<eng::Image>();
+  back->color = kShade;
+  back->shape = {12, theme::kButtonShadow, true, 0};
+  o->GetComponent<eng::UiRect>()->sizeDelta.x += 44;
+  Icon(world, o, "Icon", icons::kStore, {50, 0}, 28, kLeftMiddle);
+  o->transform()->Find("Label")->gameObject()->GetComponent<eng::UiRect>()->anchoredPosition.x += 44;
 }
 
 void CoinBar(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::Ref<UiManager>& self) {
@@ -62,10 +58,10 @@ void CoinBar(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng:
 
 void TopRight(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::Ref<UiManager>& self,
               HudParts& parts) {
-  AddButton(world, "PauseButton", hud, {-20, -20}, {50, 50}, kShade, "II", kTopRight)
+  IconButton(world, "PauseButton", hud, {-20, -20}, 52, kShade, icons::kPause, kTopRight)
       ->onClick.AddBound(OnHud(self, &UiManager::PauseFunc));
-  auto* map = UiObject(world, "MiniMap", hud, {-84, -20}, {184, 184}, kTopRight);
-  AddImage(map, {0.05f, 0.06f, 0.08f, 0.9f});
+  auto* map = UiObject(world, "MiniMap", hud, {-86, -20}, {184, 184}, kTopRight);
+  eng::ui::AddSurface(map, kShade, theme::kPanelRadius, theme::kButtonShadow);
   ui.miniMap = map->AddComponent<eng::CanvasGroup>();
   auto* picture = UiObject(world, "Map", map, {4, 4}, {176, 176});
   AddImage(picture, eng::Colors::White)->raycastTarget = false;
@@ -73,11 +69,12 @@ void TopRight(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng
 }
 
 void Messages(eng::World& world, eng::SceneObject* hud, UiManager& ui) {
-  auto* panel = UiObject(world, "InstantPanel", hud, {0, -90}, {600, 56}, kTopCentre);
-  AddImage(panel, {0, 0, 0, 0.6f});
-  auto* text = UiObject(world, "InstantText", panel, {0, 0}, {0, 0});
-  text->GetComponent<eng::UiRect>()->Stretch();
-  ui.insTxt = AddText(text, "", 24, eng::Colors::White);
+  // Below the banner and the reward notices, above the store's window.
+  auto* panel = UiObject(world, "InstantPanel", hud, {0, -140}, {640, 52}, kTopCentre);
+  eng::ui::AddSurface(panel, kShade, 26, theme::kButtonShadow)->raycastTarget = false;
+  auto* text = UiObject(world, "InstantText", panel, {0, 0}, {600, 52}, kCentre);
+  ui.insTxt = AddText(text, "", theme::kHeadingSize, theme::kText, eng::TextAlignment::MiddleCenter,
+                      eng::FontFace::SemiBold);
   panel->SetActive(false);
   ui.instantPanel = panel;
 }
@@ -88,26 +85,26 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
   ui.crossHair->sprite = art::Disc();
   ui.crossHair->raycastTarget = false;
 
-  auto* action = AddButton(world, "ActionButton", hud, {-250, 200}, {120, 120}, {0.95f, 0.55f, 0.15f}, "Use",
-                           kBottomRight);
-  action->gameObject()->GetComponent<eng::Image>()->sprite = art::Disc();
+  auto* action = AddButton(world, "ActionButton", hud, {-250, 200}, {120, 120}, theme::kPrimary, "Use", kBottomRight);
+  action->gameObject()->GetComponent<eng::Image>()->shape.cornerRadius = 60;
   action->onClick.AddBound(OnHud(self, &UiManager::ActionFunc));
   action->gameObject()->SetActive(false);
   ui.actionButton = action;
 
-  auto* bin = AddButton(world, "TrashBinButton", hud, {-290, 40}, {92, 92}, kRedButton, "Bin", kBottomRight);
+  auto* bin = AddButton(world, "TrashBinButton", hud, {-290, 40}, {130, 64}, theme::kDanger, "Bin", kBottomRight);
+  SetIcon(world, *bin, icons::kTrash);
   bin->gameObject()->SetActive(false);
   ui.trashBinBTN = bin;
 
-  auto* shop = AddToggle(world, "ShopToggle", hud, {20, -84}, 40, "Shop open", 150, false, kTopLeft);
+  auto* shop = AddToggle(world, "ShopToggle", hud, {20, -84}, 40, "Shop open", 160, false, kTopLeft);
+  ShopIcon(world, *shop);
   // The toggle only says "flip": the HUD keeps the flag itself.
   shop->onValueChanged.AddBound([self](bool) {
     if (UiManager* h = self.Get()) h->HandleShop();
   });
   ui.shopToggleBTN = shop;
 
-  auto* phone = AddButton(world, "PhoneAlert", hud, {272, -14}, {64, 64}, kGreenButton, "Call", kTopLeft);
-  phone->gameObject()->GetComponent<eng::Image>()->sprite = art::Disc();
+  auto* phone = IconButton(world, "PhoneAlert", hud, {272, -14}, 64, theme::kPrimary, icons::kPhone, kTopLeft);
   phone->gameObject()->SetActive(false);
   ui.phoneAlert = phone;
   auto* ring = Child(world, "PhoneRing", hud)->AddComponent<eng::AudioSource>();
@@ -116,30 +113,54 @@ void Interaction(eng::World& world, eng::SceneObject* hud, UiManager& ui, const 
   ui.phoneRing = ring;
 }
 
+/// The tool bar: each button an icon over its name; the mark shows the tool in hand.
 void Inventory(eng::World& world, eng::SceneObject* hud, UiManager& ui) {
-  const char* names[] = {"Hand", "Comb", "Scissors", "Hammer", "Wrench"};
-  auto* bar = UiObject(world, "InventryBar", hud, {0, 12}, {500, 84}, kBottomCentre);
-  AddImage(bar, kShade);
+  // The tools drawn as the store shows them; the empty hand from the icon font.
+  struct Slot {
+    const char* name;
+    art::Pictogram picture;
+    const char* glyph;  // instead of the picture when set
+  } slots[] = {{"Hand", {}, icons::kHand},
+               {"Comb", art::Pictogram::Comb, nullptr},
+               {"Scissors", art::Pictogram::Scissors, nullptr},
+               {"Hammer", art::Pictogram::Hammer, nullptr},
+               {"Wrench", art::Pictogram::Wrench, nullptr}};
+  auto* bar = UiObject(world, "InventryBar", hud, {0, 12}, {508, 88}, kBottomCentre);
+  eng::ui::AddSurface(bar, kShade, theme::kPanelRadius, theme::kButtonShadow);
+  auto* mark = UiObject(world, "ToolSelected", bar, {8, 6}, {92, 76});
+  eng::ui::AddSurface(mark, theme::kGold, theme::kButtonRadius + 2, 0)->raycastTarget = false;
   for (int i = 0; i < 5; ++i) {
-    ui.inventrysBTN.push_back(AddButton(world, "InventryButton" + std::to_string(i), bar, {8 + 98.0f * float(i), 7},
-                                        {92, 70}, kBlueButton, names[i]));
+    auto* button = AddButton(world, "InventryButton" + std::to_string(i), bar, {12 + 98.0f * float(i), 10}, {84, 68},
+                             theme::kNeutral, "");
+    const float icon = 34;
+    if (slots[i].glyph) {
+      Icon(world, button->gameObject(), "Icon", slots[i].glyph, {0, -6}, icon, kTopCentre);
+    } else {
+      auto* picture = UiObject(world, "Icon", button->gameObject(), {0, -6}, {icon, icon}, kTopCentre);
+      AddImage(picture, theme::kText)->sprite = art::PictogramSprite(slots[i].picture);
+      picture->GetComponent<eng::Image>()->raycastTarget = false;
+    }
+    Label(world, button->gameObject(), "Label", slots[i].name, {0, 4}, {84, 20}, theme::kCaptionSize,
+          eng::TextAlignment::MiddleCenter, kBottomCentre, eng::FontFace::Medium);
+    ui.inventrysBTN.push_back(button);
   }
   ui.inventryBar = bar;
+  bar->AddComponent<ToolBarMark>()->mark = mark->GetComponent<eng::UiRect>();
 }
 
 /// The hair-kind bar: buttons with a progress bar (child 0), an icon (child 1) and a selection mark
 /// (child 2), and the cutting switch.
 void BarberMode(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::Ref<UiManager>& self) {
   auto* bar = UiObject(world, "HairTypeBar", hud, {20, 0}, {150, 360}, kLeftMiddle);
-  AddImage(bar, kShade);
+  eng::ui::AddSurface(bar, kShade, theme::kPanelRadius, theme::kButtonShadow);
   for (int i = 0; i < 3; ++i) {
     auto* button = AddButton(world, "HairTypeButton" + std::to_string(i), bar, {8, 262 - 92.0f * float(i)},
-                             {134, 84}, {0.25f, 0.3f, 0.4f}, "");
-    AddSlider(world, "Progress", button->gameObject(), {8, 8}, {118, 14}, {0.3f, 0.85f, 0.4f}, false);
+                             {134, 84}, theme::kNeutral, "");
+    AddSlider(world, "Progress", button->gameObject(), {8, 8}, {118, 12}, theme::kGreen, false);
     AddImage(UiObject(world, "Icon", button->gameObject(), {37, 26}, {60, 52}), eng::Colors::White)->raycastTarget =
         false;
     auto* mark = UiObject(world, "Selected", button->gameObject(), {0, 80}, {134, 4});
-    AddImage(mark, {1, 0.85f, 0.2f})->raycastTarget = false;
+    AddImage(mark, theme::kGold)->raycastTarget = false;
     mark->SetActive(false);
     button->gameObject()->SetActive(false);
     ui.hairTypeBTN.push_back(button);
@@ -151,7 +172,7 @@ void BarberMode(eng::World& world, eng::SceneObject* hud, UiManager& ui, const e
   bar->SetActive(false);
   ui.hairTypeBar = bar;
 
-  auto* zoom = AddSlider(world, "ZoomSlider", hud, {-40, 60}, {260, 22}, {0.4f, 0.7f, 1}, true, kRightMiddle);
+  auto* zoom = AddSlider(world, "ZoomSlider", hud, {-40, 60}, {260, 16}, theme::kBlue, true, kRightMiddle);
   zoom->gameObject()->SetActive(false);
   ui.zoomSlider = zoom;
 }
@@ -160,19 +181,19 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
   auto* tasks = Panel(world, "MiniGamesPanel", hud, {540, 380}, "Town jobs");
   const char* jobs[] = {"Fix the fire hydrant", "Fix the electricity box", "Fix the gas pipes"};
   for (int i = 0; i < 3; ++i) {
-    auto* tick = AddToggle(world, "TaskToggle" + std::to_string(i), tasks, {40, 250 - 62.0f * float(i)}, 40, jobs[i],
+    auto* tick = AddToggle(world, "TaskToggle" + std::to_string(i), tasks, {48, 236 - 60.0f * float(i)}, 40, jobs[i],
                            400, false);
     tick->interactable = false;  // the jobs tick their entries
     ui.minitaskToggleBTNs.push_back(tick);
   }
-  auto* back = AddButton(world, "BackButton", tasks, {0, 20}, {180, 56}, kBlueButton, "Back", kBottomCentre);
+  auto* back = AddButton(world, "BackButton", tasks, {0, 24}, {200, 56}, theme::kSecondary, "Back", kBottomCentre);
   back->onClick.AddBound([self] {
     if (UiManager* h = self.Get()) h->Show_MiniTaskStatus(false);
   });
   ui.backMiniPanelBTN = back;
   ui.miniGamesPanel = tasks;
 
-  const VideoOfferParts video = AddVideoOffer(world, hud, false);
+  const VideoOfferParts video = AddVideoOffer(world, hud, {.opaque = false});
   ui.addCoin = video.watch;
   video.close->onClick.AddBound([self] {
     if (UiManager* h = self.Get()) h->UpgradeCoins(false);
@@ -180,29 +201,33 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
   ui.watchVideoPanel = video.panel;
 
   auto* phone = Panel(world, "PhonePanel", hud, {560, 300}, "Incoming call");
-  ui.Instruction = Label(world, phone, "InstructionText", "", {0, 10}, {500, 140}, 24,
+  ui.Instruction = Label(world, phone, "InstructionText", "", {0, 14}, {500, 140}, theme::kHeadingSize,
                          eng::TextAlignment::MiddleCenter, kCentre);
-  ui.doneBTN = AddButton(world, "DoneButton", phone, {0, 20}, {180, 56}, kGreenButton, "Done", kBottomCentre);
+  ui.doneBTN = AddButton(world, "DoneButton", phone, {0, 24}, {200, 56}, theme::kPrimary, "Done", kBottomCentre);
+  SetIcon(world, *ui.doneBTN, icons::kCheck);
   ui.phonePanel = phone;
 
   auto* sale = Panel(world, "SellingGarbagePanel", hud, {460, 260}, "Garbage");
-  ui.middleText = Label(world, sale, "MiddleText", "", {0, 10}, {420, 110}, 24, eng::TextAlignment::MiddleCenter,
-                        kCentre);
-  ui.sellBTN = AddButton(world, "SellButton", sale, {0, 20}, {180, 56}, kGreenButton, "Sell", kBottomCentre);
+  ui.middleText = Label(world, sale, "MiddleText", "", {0, 14}, {420, 110}, theme::kHeadingSize,
+                        eng::TextAlignment::MiddleCenter, kCentre);
+  ui.sellBTN = AddButton(world, "SellButton", sale, {0, 24}, {200, 56}, theme::kPrimary, "Sell", kBottomCentre);
   ui.selllingGarbage = sale;
 
   auto* pause = Panel(world, "PausePanel", hud, {400, 380}, "Paused");
   struct Entry {
     const char* name;
     const char* label;
+    const char* glyph;
+    eng::Color color;
     void (UiManager::*call)();
-  } entries[] = {{"ResumeButton", "Resume", &UiManager::ResumeFunc},
-                 {"HomeButton", "Home", &UiManager::HomeFunc},
-                 {"ReplayButton", "Replay", &UiManager::ReplyFunc}};
+  } entries[] = {{"ResumeButton", "Resume", icons::kPlay, theme::kPrimary, &UiManager::ResumeFunc},
+                 {"HomeButton", "Home", icons::kHome, theme::kSecondary, &UiManager::HomeFunc},
+                 {"ReplayButton", "Replay", icons::kReplay, theme::kSecondary, &UiManager::ReplyFunc}};
   for (int i = 0; i < 3; ++i) {
-    AddButton(world, entries[i].name, pause, {0, 220 - 80.0f * float(i)}, {240, 60}, kBlueButton, entries[i].label,
-              kBottomCentre)
-        ->onClick.AddBound(OnHud(self, entries[i].call));
+    auto* button = AddButton(world, entries[i].name, pause, {0, 214 - 76.0f * float(i)}, {260, 60}, entries[i].color,
+                             entries[i].label, kBottomCentre);
+    SetIcon(world, *button, entries[i].glyph);
+    button->onClick.AddBound(OnHud(self, entries[i].call));
   }
   ui.pausePanel = pause;
 
@@ -213,11 +238,11 @@ void Panels(eng::World& world, eng::SceneObject* hud, UiManager& ui, const eng::
 /// The tap-to-fill game's panel: an instruction and a bar coloured by how full it is.
 void TapPanel(eng::World& world, eng::SceneObject* hud, TapSystem& tap, const eng::Ref<UiManager>& self) {
   auto* panel = UiObject(world, "TapPanel", hud, {0, 110}, {640, 150}, kBottomCentre);
-  AddImage(panel, kPanel);
-  tap.tapInstruction = Label(world, panel, "TapInstruction", "", {0, -10}, {600, 60}, 28,
-                             eng::TextAlignment::MiddleCenter, kTopCentre);
-  tap.tapSlider = AddSlider(world, "TapSlider", panel, {0, 24}, {560, 36}, eng::Colors::White, false, kBottomCentre);
-  tap.sliderColor.SetKeys({{{0.9f, 0.2f, 0.15f}, 0}, {{0.95f, 0.8f, 0.15f}, 0.5f}, {{0.2f, 0.8f, 0.3f}, 1}},
+  eng::ui::AddSurface(panel, theme::kPanel);
+  tap.tapInstruction = Label(world, panel, "TapInstruction", "", {0, -12}, {600, 60}, theme::kHeadingSize,
+                             eng::TextAlignment::MiddleCenter, kTopCentre, eng::FontFace::SemiBold);
+  tap.tapSlider = AddSlider(world, "TapSlider", panel, {0, 26}, {560, 30}, eng::Colors::White, false, kBottomCentre);
+  tap.sliderColor.SetKeys({{theme::kRed, 0}, {theme::kGold, 0.5f}, {theme::kGreen, 1}},
                           {{1, 0}, {1, 1}});
   panel->SetActive(false);
   tap.tapPanel = panel;
@@ -237,6 +262,9 @@ HudParts BuildHud(eng::World& world) {
   ui.skinLayer = 1u << layers::kHair;
   ui.tapSystem = parts.tapSystem;
 
+  // First, so that markers over the world draw under every widget of the HUD.
+  parts.markers = UiObject(world, "Markers", hud, {0, 0}, {0, 0});
+  parts.markers->GetComponent<eng::UiRect>()->Stretch();
   CoinBar(world, hud, ui, self);
   TopRight(world, hud, ui, self, parts);
   Interaction(world, hud, ui, self);

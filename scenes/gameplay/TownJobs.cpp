@@ -26,6 +26,8 @@
 #include "scenes/art/Sprites.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/gameplay/GamePlayScene.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/art/Sprites.h"
 
 namespace scenes::gameplay {
 
@@ -306,13 +308,14 @@ void TrashBin(eng::World& world, eng::SceneObject* town) {
 }
 
 void Indicator(eng::World& world, const HudParts& hud) {
-  auto* o = UiObject(world, "OffscreenIndicator", hud.ui->gameObject(), {0, 0}, {0, 0});
+  auto* o = UiObject(world, "OffscreenIndicator", hud.markers, {0, 0}, {0, 0});
   o->GetComponent<eng::UiRect>()->Stretch();
   auto* indicator = o->AddComponent<kit::OffscreenIndicator>();
   indicator->cameraProvider = IndicatorCamera;
   indicator->defaultIcon = art::Disc();
-  indicator->arrowSprite = art::Disc();
-  indicator->arrowSize = {30, 18};
+  indicator->arrowSprite = art::Arrow();
+  indicator->iconSize = {28, 28};
+  indicator->arrowSize = {44, 44};
 }
 
 /// The hydrant comes first (the bootstrap starts it on a first run); each job's end calls the next,

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Ads/AD_Counter.h"
@@ -13,7 +14,11 @@
 #include "game/Scripts/Ads/ConnectivityChecker.h"
 #include "game/Scripts/Ads/MRECViewer.h"
 #include "game/Scripts/Ads/RewardedNotify.h"
+#include "kits/services/HouseAdCreative.h"
+#include "scenes/InterfaceArt.h"
+#include "scenes/art/Palette.h"
 #include "kits/services/ServiceSettings.h"
+#include "scenes/WidgetKit.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -50,14 +55,15 @@ eng::SceneObject* CanvasObject(eng::World& world, const char* name, eng::SceneOb
   return o;
 }
 
-// A panel of text across the middle of the screen.
+// A notice along the top, under the banner: it covers no control of the screens below it
+// (the store's window starts lower) and lets every press through.
 eng::SceneObject* Notice(eng::World& world, const char* name, eng::SceneObject* canvas, const char* text,
-                         eng::Color color, eng::Vec2 size) {
-  eng::SceneObject* panel = UiObject(world, name, canvas, {0, 0}, size, {0.5f, 0.5f});
-  AddImage(panel, color);
-  eng::SceneObject* label = UiObject(world, "Text", panel, {0, 0}, {0, 0});
-  label->GetComponent<eng::UiRect>()->Stretch();
-  AddText(label, text, 30, eng::Colors::White);
+                         eng::Color color, const char* glyph) {
+  eng::SceneObject* panel = UiObject(world, name, canvas, {0, -62}, {560, 64}, eng::ui::kTopCentre);
+  eng::ui::AddSurface(panel, color, 32, eng::ui::theme::kButtonShadow)->raycastTarget = false;
+  eng::ui::Icon(world, panel, "Icon", glyph, {20, 0}, 34, eng::ui::kLeftMiddle);
+  eng::ui::Label(world, panel, "Text", text, {30, 0}, {470, 64}, eng::ui::theme::kHeadingSize,
+                 eng::TextAlignment::MiddleCenter, eng::ui::kCentre, eng::FontFace::SemiBold);
   return panel;
 }
 
@@ -66,17 +72,37 @@ eng::SceneObject* CounterOverlay(eng::World& world, eng::SceneObject* manager) {
   eng::SceneObject* back = UiObject(world, "CounterBackground", overlay, {0, 0}, {0, 0});
   back->GetComponent<eng::UiRect>()->Stretch();
   AddImage(back, {0, 0, 0, 0.6f});
-  eng::SceneObject* text = UiObject(world, "CounterText", back, {0, 0}, {700, 90}, {0.5f, 0.5f});
+  eng::SceneObject* card = UiObject(world, "CounterCard", back, {0, 0}, {520, 120}, {0.5f, 0.5f});
+  eng::ui::AddSurface(card, eng::ui::theme::kPanelSolid);
+  eng::SceneObject* text = UiObject(world, "CounterText", card, {0, 0}, {480, 90}, {0.5f, 0.5f});
   auto* counter = overlay->AddComponent<AD_Counter>();
-  counter->CounterText = AddText(text, "SHOWING AD : 3", 48, eng::Colors::White);
+  counter->CounterText = AddText(text, "SHOWING AD : 3", eng::ui::theme::kLogoSize, eng::ui::theme::kText,
+                                 eng::TextAlignment::MiddleCenter, eng::FontFace::Bold);
   overlay->SetActive(false);
   return overlay;
 }
 
 }  // namespace
 
+/// The house ads sell the shop's own products, each shown as itself where it has a picture.
+void SetHouseAdCreatives() {
+  namespace icons = eng::ui::icons;
+  namespace palette = art::palette;
+  kit::HouseAdCreatives::Set({
+      {"A fresh fade, today", "Walk in, sit down, walk out sharp. Fade Street Barbers cut every style.", "Book a cut",
+       art::PictogramSprite(art::Pictogram::Scissors), icons::kScissors, palette::kBarberBlue},
+      {"New chairs in store", "Leather barber chairs and soft couches: seat more customers, earn more coins.",
+       "See the chairs", {}, icons::kSofa, palette::kLeatherRed},
+      {"Pro tools for pros", "Comb, scissors, hammer and wrench: every job in town, done right.", "Get the tools",
+       art::PictogramSprite(art::Pictogram::Hammer), icons::kHammer, palette::kWalnut},
+      {"Give your shop a look", "Stripes, checks, dots or diamonds: four wallpapers for your walls.", "Pick a wallpaper",
+       {}, icons::kPaint, palette::kTealPlaster},
+  });
+}
+
 void MakeAdServices(eng::World& world) {
   if (AnalyticsManager::Instance) return;
+  SetHouseAdCreatives();
   eng::SceneObject* analytics = world.CreateObject("AnalyticsManager");
   analytics->AddComponent<AnalyticsManager>();
 
@@ -99,19 +125,22 @@ void AddAdSceneParts(eng::World& world) {
   eng::SceneObject* notices = CanvasObject(world, "RewardedNotices", nullptr, kNoticeSortOrder);
   auto* notify = notices->AddComponent<RewardedNotify>();
   notify->rewardedAd_Message =
-      Notice(world, "RewardedAdMessage", notices, "Thanks for watching! Your reward is in.", {0.1f, 0.5f, 0.2f, 0.95f},
-             {640, 90});
-  notify->noAd_Message =
-      Notice(world, "NoAdMessage", notices, "No video available right now.", {0.5f, 0.15f, 0.1f, 0.95f}, {640, 90});
+      Notice(world, "RewardedAdMessage", notices, "Thanks for watching! Reward earned.", eng::ui::theme::kPrimary,
+             eng::ui::icons::kGift);
+  notify->noAd_Message = Notice(world, "NoAdMessage", notices, "No video available right now.",
+                                eng::ui::theme::kDanger, eng::ui::icons::kVideo);
   notify->rewardedAd_Message->SetActive(false);
   notify->noAd_Message->SetActive(false);
 
   eng::SceneObject* internet = CanvasObject(world, "InternetCanvas", nullptr, kInternetSortOrder);
   eng::SceneObject* panel = UiObject(world, "NoInternetPanel", internet, {0, 0}, {0, 0});
   panel->GetComponent<eng::UiRect>()->Stretch();
-  AddImage(panel, {0.05f, 0.05f, 0.08f, 0.92f});
-  eng::SceneObject* text = UiObject(world, "NoInternetText", panel, {0, 0}, {900, 120}, {0.5f, 0.5f});
-  AddText(text, "No internet connection.\nPlease check your connection.", 36, eng::Colors::White);
+  AddImage(panel, eng::ui::theme::WithAlpha(eng::ui::theme::kVeil, 0.94f));
+  eng::ui::Icon(world, panel, "NoInternetIcon", eng::ui::icons::kWifiOff, {0, 90}, 96, eng::ui::kCentre,
+                eng::ui::theme::kTextMuted);
+  eng::SceneObject* text = UiObject(world, "NoInternetText", panel, {0, -30}, {900, 120}, {0.5f, 0.5f});
+  AddText(text, "No internet connection.\nPlease check your connection.", eng::ui::theme::kTitleSize,
+          eng::ui::theme::kText, eng::TextAlignment::MiddleCenter, eng::FontFace::SemiBold);
   panel->SetActive(false);
   auto* checker = internet->AddComponent<ConnectivityChecker>();
   checker->InternetPanel = panel;

@@ -47,6 +47,7 @@
 #include "scenes/gameplay/GamePlayScene.h"
 #include "kits/services/LocalConsentService.h"
 #include "kits/services/Services.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(GamePlaySceneTest, LoadsWithEveryNamedObjectThePartsNeed) {
       "Environment/Town/TownJobs/ElectricityBox/ToolCase", "Environment/Town/TownJobs/GasPipeline",
       "Environment/Town/TownJobs/GasPipeline/PipeSlot0", "Environment/Town/TownJobs/LoosePipe2",
       "Environment/Town/TownJobs/GarbageSpawner", "Environment/Town/TownJobs/GarbagePoints/GarbagePoint0",
-      "Environment/Town/TownJobs/TrashBin", "HUD/OffscreenIndicator",
+      "Environment/Town/TownJobs/TrashBin", "HUD/Markers/OffscreenIndicator",
       "Environment/PlayerSpawnPoint", "Environment/Customers",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint0", "Environment/CustomerSpawnPoints/CustomerSpawnPoint1",
       "Environment/CustomerSpawnPoints/CustomerSpawnPoint2",
@@ -539,15 +540,7 @@ TEST_F(GamePlaySceneTest, ACarriedPieceStaysClearOfTheCrosshairAndTheSlotUnderIt
   }
 }
 
-/// Relative luminance of an sRGB colour, for contrast ratios (1 to 21) between two colours.
-float Luminance(eng::Color c) {
-  auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-float Contrast(eng::Color a, eng::Color b) {
-  const float la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using test::Contrast;
 eng::Color Over(eng::Color top, eng::Color below) {
   auto mix = [&](float t, float b) { return t * top.a + b * (1 - top.a); };
   return {mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), 1};

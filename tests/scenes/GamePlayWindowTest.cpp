@@ -50,7 +50,8 @@ TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouch
   EXPECT_GT(door.y, door.z) << "the brown street door";
 
   const eng::Vec3 coin = pic.At(WidgetCentre("CoinIcon"));
-  EXPECT_GT(coin.x, 0.8f);
+  EXPECT_GT(coin.x, 0.7f);
+  EXPECT_GT(coin.x, coin.z + 0.4f);
   EXPECT_LT(coin.z, 0.4f) << "the coin icon";
   const eng::Vec3 knob = pic.At(WidgetCentre("Knob"));
   EXPECT_GT(knob.x, 0.6f) << "the joystick's knob over the street";

@@ -35,8 +35,10 @@ foreach(source ${app_sources})
 endforeach()
 list(REMOVE_DUPLICATES runtime_files)
 set(preload "")
+# SHELL: keeps each option whole: CMake folds repeated link options, which would leave one
+# --preload-file before a list of bare paths.
 foreach(path ${runtime_files})
-  list(APPEND preload --preload-file ${path}@${path})
+  list(APPEND preload "SHELL:--preload-file ${path}@${path}")
 endforeach()
 
 add_executable(fadestreet main.cpp)

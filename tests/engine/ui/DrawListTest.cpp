@@ -59,7 +59,7 @@ TEST(RichTextTest, ColourTagsBecomeRuns) {
   const Color base{1, 1, 1, 1};
   const Color red{1, 0, 0, 1};
   const Color half{0, 1, 0, 128 / 255.0f};
-  const Color green{0, 128 / 255.0f, 0, 1};
+  const Color green{0x6f / 255.0f, 0xe3 / 255.0f, 0x9b / 255.0f, 1};
   struct Case {
     const char* text;
     std::vector<eng::TextRun> runs;

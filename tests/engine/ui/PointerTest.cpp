@@ -65,7 +65,9 @@ TEST_F(PointerTest, AScreenBlockingPanelHoldsTheWholeScreenButNotWhatIsDrawnAfte
   auto* group = panel->AddComponent<eng::CanvasGroup>();
   group->blocksScreen = true;
   CountingButton("OnPanel", panel, onPanel, {10, 10}, {100, 50});
-  CountingButton("Above", canvas, above, {1000, 500}, {100, 100});  // a later sibling draws on top of the dialog
+  auto* top = world->CreateObject("Top");
+  top->AddComponent<eng::Canvas>()->sortOrder = 1;
+  CountingButton("Above", top, above, {1000, 500}, {100, 100});  // a higher canvas draws on top of the dialog
 
   const struct {
     Vec2 at;
