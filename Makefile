@@ -1,8 +1,9 @@
 # Two entry points: `make play` builds and starts the game, `make test` builds and runs every test.
 # `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long (make test gives each 10 seconds).
 # `make bench` prints start-up, frame cost and memory figures in one table.
+# `make shots` renders the screenshot tour at each quality level into build/shots, with contact sheets.
 # `make web` builds the game as a web page in build/web; `make serve-web` serves it (PORT, 8080).
-.PHONY: play test fuzz bench soak deps build build-asan build-fuzz web serve-web
+.PHONY: play test fuzz bench shots soak deps build build-asan build-fuzz web serve-web
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
@@ -42,6 +43,9 @@ test: build build-asan build-fuzz web
 
 bench: deps web
 	@scripts/bench.sh
+
+shots: deps
+	@scripts/shots.sh
 
 fuzz: build-fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz

@@ -94,9 +94,8 @@ void BuildWidgets(eng::World& world) {
 }  // namespace
 
 void BuildSandbox(eng::World& world, eng::Scene&) {
-  // Scene-wide lighting outlives its scene, so each scene sets its own.
-  eng::RenderSettings::ambientLight = {0.212f, 0.227f, 0.259f, 1};
-  eng::RenderSettings::skyColor = {0.45f, 0.62f, 0.85f, 1};
+  // Scene-wide lighting outlives its scene, so each scene sets its own: here the defaults.
+  eng::RenderSettings::environment = {};
   auto* camera = world.CreateObject("Main Camera");
   camera->tag = "MainCamera";
   camera->transform()->SetPosition(kSandboxCameraPosition);

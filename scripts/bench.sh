@@ -57,6 +57,10 @@ echo "Headless GamePlay frames ..." >&2
 # Its own console reporter prints the traffic costs, so the CSV goes to a file.
 $build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithPhysicsStep/3$' \
   --benchmark_out="$data/gameplay.csv" --benchmark_out_format=csv > /dev/null 2>&1
+# A CSV file holds one set of counters: the traffic run (10 cars and 5 pedestrians, the spawners'
+# limits) writes its own.
+$build/bench/gameplay/gameplay_bench --benchmark_filter='BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5$' \
+  --benchmark_out="$data/traffic.csv" --benchmark_out_format=csv > /dev/null 2>&1
 echo "Browser: page loads and frames at each quality level ..." >&2
 node tests/web/bench.mjs > "$data/web.tsv"
 echo "Window frames at each quality level ..." >&2
@@ -78,6 +82,8 @@ row "Navigation mesh, full build (ms)" "$(csv_value "$data/nav.csv" BM_BuildTown
 row "Navigation mesh, load from file (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/1 real_time)" "< 10"
 row "Navigation mesh, load from memory (ms)" "$(csv_value "$data/nav.csv" BM_LoadTownMesh/0 real_time)" "< 10"
 row "GamePlay frame headless, 3 customers (us)" "$(csv_value "$data/gameplay.csv" BM_GamePlayFrameWithPhysicsStep/3 real_time)"
+row "GamePlay frame headless, 3 customers, traffic (us)" \
+  "$(csv_value "$data/traffic.csv" BM_GamePlayFrameWithTraffic/cars:10/pedestrians:5 real_time)" "< 100"
 for q in 0 1 2; do
   target=""
   [ $q = 1 ] && target=">= 60"
@@ -86,5 +92,7 @@ for q in 0 1 2; do
   row "  CPU of all threads per frame, quality $q (ms)" "$(csv_value "$data/gl.csv" "BM_GamePlayFrame/quality:$q" cpu_ms)"
 done
 row "Peak memory, headless (MB)" "$h_peak"
-row "Peak memory, window (MB)" "$w_peak"
+row "Peak memory, window (MB)" "$w_peak" "< 250"
 while IFS=$'\t' read -r figure value target; do row "$figure" "$value" "$target"; done < "$data/web.tsv"
+# Figures taken on a busy machine read worse: the load says how busy it was.
+row "Load average over the last minute, at the end" "$(cut -d' ' -f1 /proc/loadavg)"

@@ -6,6 +6,7 @@
 
 #define FS_GL_FUNCTIONS(X)                                                                                         \
   X(GETSTRING, GetString)                                                                                         \
+  X(GETSTRINGI, GetStringi)                                                                                       \
   X(GETINTEGERV, GetIntegerv)                                                                                     \
   X(GETERROR, GetError)                                                                                           \
   X(VIEWPORT, Viewport)                                                                                           \

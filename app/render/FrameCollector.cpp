@@ -54,6 +54,8 @@ void AddSubMeshes(RenderFrame& frame, const eng::Renderer& r, const eng::MeshPtr
     const size_t slot = r.materials.empty() ? 0 : std::min(size_t(s), r.materials.size() - 1);
     item.surface = FrameCollector::SurfaceOf(r.materials.empty() ? nullptr : r.materials[slot].get());
     item.rim = rim;
+    item.castShadows = r.castShadows;
+    item.receiveShadows = r.receiveShadows;
     item.reload = reload && s == 0;
     frame.meshes.push_back(std::move(item));
   }
@@ -174,7 +176,7 @@ std::vector<eng::Camera*> FrameCollector::DrawingCameras() {
 
 void FrameCollector::Collect(RenderFrame& frame) {
   frame.Clear();
-  frame.ambient = eng::RenderSettings::ambientLight;
+  frame.environment = eng::RenderSettings::environment;
   for (eng::Light* light : eng::RenderList<eng::Light>::Live()) {
     if (light->type != eng::LightType::Directional) continue;
     if (frame.light.present && frame.light.intensity >= light->intensity) continue;
@@ -186,9 +188,11 @@ void FrameCollector::Collect(RenderFrame& frame) {
     view.worldToCamera = camera->ViewMatrix();
     view.projection = camera->ProjectionMatrix();
     view.rect = ClampRect(camera->rect);
-    const bool solid = camera->clearFlags == eng::CameraClearFlags::SolidColor;
-    view.clear = camera->clearFlags == eng::CameraClearFlags::Depth ? ClearMode::DepthOnly : ClearMode::Color;
-    view.background = solid ? camera->backgroundColor : eng::RenderSettings::skyColor;
+    using F = eng::CameraClearFlags;
+    view.clear = camera->clearFlags == F::Depth ? ClearMode::DepthOnly
+                 : camera->clearFlags == F::Skybox ? ClearMode::Sky
+                                                    : ClearMode::Color;
+    view.background = camera->backgroundColor;
     view.position = camera->transform()->position();
     view.forward = camera->transform()->forward();
     view.farClip = camera->farClipPlane;

@@ -11,8 +11,7 @@ constexpr int kShadowUnit = 1;
 }  // namespace
 
 int LitShaders::Key::Index() const {
-  const int taps = shadowTaps >= 4 ? 2 : shadowTaps > 0 ? 1 : 0;
-  return ((taps * 2 + int(lit)) * 2 + int(textured)) * 2 + int(rim);
+  return (((int(shadowed && lit) * 2 + int(lit)) * 2 + int(textured)) * 2 + int(rim)) * 2 + int(glossy && lit);
 }
 
 Shader* LitShaders::Get(const Key& key) {
@@ -20,10 +19,11 @@ Shader* LitShaders::Get(const Key& key) {
   Shader& program = programs[size_t(i)];
   if (!tried[size_t(i)]) {
     tried[size_t(i)] = true;
-    const std::string defines = "#define SHADOW_TAPS " + std::to_string(key.shadowTaps) + "\n#define LIT " +
+    const std::string defines = "#define SHADOWED " + std::to_string(int(key.shadowed && key.lit)) + "\n#define LIT " +
                                 std::to_string(int(key.lit)) + "\n#define TEXTURED " +
                                 std::to_string(int(key.textured)) + "\n#define RIM " + std::to_string(int(key.rim)) +
-                                "\n";
+                                "\n#define GLOSSY " + std::to_string(int(key.glossy && key.lit)) + "\n" +
+                                shaders::kCommon;
     if (program.Build("lit " + std::to_string(i), defines + shaders::kLitVertex, defines + shaders::kLitFragment)) {
       program.Use();
       program.Set("uTexture", 0);

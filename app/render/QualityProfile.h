@@ -10,19 +10,20 @@ struct QualityProfile {
   float resolutionScale = 1;  ///< scene buffer size relative to the window
   int msaaSamples = 1;        ///< 1: no anti-aliasing
   int shadowMapSize = 0;      ///< texels per side; 0: no shadows
-  float shadowDistance = 0;   ///< metres in front of the camera that cast and receive shadows
-  bool softShadows = false;   ///< 4-tap filtered edges
+  float shadowDistance = 0;   ///< metres from the camera within which shadows fall (fading out over the last fifth)
+  int anisotropy = 1;  ///< texture filtering's most samples along a slanted view; 1: plain trilinear
 };
 
-/// The renderer's profile of an engine quality level (index 0..2): scale and
-/// anti-aliasing as the level says; shadow detail grows with the index.
+/// The renderer's profile of an engine quality level (index 0..2): scale and anti-aliasing as the
+/// level says; shadow detail and texture filtering grow with the index. Low stays cheap: no
+/// shadows and no anisotropic filtering. Shadow edges are soft wherever there are shadows.
 inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
   QualityProfile p;
   p.resolutionScale = std::clamp(level.resolutionScale, 0.1f, 2.0f);
   p.msaaSamples = std::max(1, level.antiAliasing);
-  p.shadowMapSize = level.shadows ? (index >= 2 ? 2048 : 1024) : 0;
-  p.shadowDistance = index >= 2 ? 50.0f : 30.0f;
-  p.softShadows = index >= 2;
+  p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 1024) : 0;
+  p.shadowDistance = index >= 2 ? 40.0f : 25.0f;
+  p.anisotropy = index >= 2 ? 4 : index >= 1 ? 2 : 1;
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 
 namespace app {
@@ -61,7 +62,9 @@ struct GeometryItem {
   int sortingOrder = 0;    ///< higher draws later, before distance is considered
 };
 
-enum class ClearMode { Color, DepthOnly };
+/// Color: cleared to the background colour; Sky: the environment's sky drawn behind the meshes;
+/// DepthOnly: drawn over what earlier views left.
+enum class ClearMode { Color, Sky, DepthOnly };
 
 /// One camera's pass.
 struct ViewItem {
@@ -69,7 +72,7 @@ struct ViewItem {
   eng::Mat4 projection{1};     ///< engine camera space to GL clip space (the Z flip included)
   eng::Vec4 rect{0, 0, 1, 1};  ///< normalised viewport: x, y, width, height (origin bottom left)
   ClearMode clear = ClearMode::Color;
-  eng::Color background = eng::Colors::Black;
+  eng::Color background = eng::Colors::Black;  ///< ClearMode::Color only
   eng::Vec3 position{0};
   eng::Vec3 forward{0, 0, 1};
   float farClip = 1000;
@@ -89,7 +92,7 @@ struct RenderFrame {
   std::vector<ViewItem> views;  ///< in drawing order (lowest camera depth first)
   std::vector<MeshItem> meshes;
   LightItem light;
-  eng::Color ambient{0.35f, 0.35f, 0.4f, 1};
+  eng::Environment environment;
   void Clear() {
     views.clear();
     meshes.clear();

@@ -1,30 +1,81 @@
 #include "app/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
+#include "app/render/ColorSpace.h"
 #include "app/render/ShaderSources.h"
+#include "app/render/ShadowFit.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
 namespace {
 constexpr GLuint kShadowUnit = 1;  // LitShaders binds uShadowMap to it
 constexpr float kOutlinePixels = 3;
+// GL_EXT_texture_filter_anisotropic (core in GL 4.6, an extension in GL 3.3, GLES and WebGL 2).
+constexpr GLenum kTextureMaxAnisotropy = 0x84FE, kMaxTextureMaxAnisotropy = 0x84FF;
+/// Shadow lookups move this many texels off the surface along its normal (against acne).
+constexpr float kNormalOffsetTexels = 1.5f;
+/// Shadows fade out over this last share of the shadow distance.
+constexpr float kShadowFadeShare = 0.2f;
+
+/// Software rasterisers (Mesa's llvmpipe and softpipe, the browsers' SwiftShader) filter anisotropy
+/// at a cost out of all proportion: on llvmpipe some slanted views took seconds a frame.
+bool SoftwareRasteriser() {
+  const auto* renderer = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+  if (!renderer) return false;
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    if (std::strstr(renderer, name)) return true;
+  }
+  return false;
+}
+
+/// The lowest height (NDC y, -1..1) at which the horizon crosses the view's left or right edge: no
+/// sky shows below it. A view's far plane is a rectangle, so height above the eye runs linearly up
+/// each edge. Above 1: no sky at all.
+float HorizonNdcY(const eng::Mat4& inverseViewProjection, eng::Vec3 eye) {
+  float lowest = 2;
+  for (float x : {-1.0f, 1.0f}) {
+    const eng::Vec4 b = inverseViewProjection * eng::Vec4(x, -1, 1, 1), t = inverseViewProjection * eng::Vec4(x, 1, 1, 1);
+    const float below = b.y / b.w - eye.y, above = t.y / t.w - eye.y;
+    const float crossing = below >= 0 ? -1 : above <= 0 ? 2 : -1 + 2 * below / (below - above);
+    lowest = std::min(lowest, crossing);
+  }
+  return lowest;
+}
+
+bool HasExtension(const char* name) {
+  GLint count = 0;
+  gl::GetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* e = reinterpret_cast<const char*>(gl::GetStringi(GL_EXTENSIONS, GLuint(i)));
+    if (e && std::strcmp(e, name) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
   if (repeatSampler) gl::DeleteSamplers(1, &repeatSampler);
   if (clampSampler) gl::DeleteSamplers(1, &clampSampler);
+  if (emptyVertexArray) gl::DeleteVertexArrays(1, &emptyVertexArray);
 }
 
 eng::Mat4 SceneRenderer::EngineToGl() { return glm::scale(eng::Mat4(1), eng::Vec3(1, 1, -1)); }
 
 bool SceneRenderer::Init() {
+  const std::string common = shaders::kCommon;
   if (!lit.Get({}) || !depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) ||
-      !color.Build("color", shaders::kColorVertex, shaders::kColorFragment) ||
+      !color.Build("sprite", "#define FOGGED\n" + common + shaders::kColorVertex,
+                   std::string("#define FOGGED\n") + shaders::kColorFragment) ||
       !outline.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment)) {
     return false;
   }
+  gl::GenVertexArrays(1, &emptyVertexArray);
   color.Use();
   color.Set("uTexture", 0);
   stream.Init(sizeof(ColorVertex), {{0, 3, GL_FLOAT, false, offsetof(ColorVertex, position)},
@@ -40,7 +91,21 @@ bool SceneRenderer::Init() {
   }
   gl::SamplerParameteri(clampSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::SamplerParameteri(clampSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (SoftwareRasteriser()) {
+    eng::Log::Info("SceneRenderer: a software rasteriser, textures filter without anisotropy");
+  } else if (HasExtension("GL_EXT_texture_filter_anisotropic") || HasExtension("GL_ARB_texture_filter_anisotropic")) {
+    GLint most = 1;
+    gl::GetIntegerv(kMaxTextureMaxAnisotropy, &most);
+    maxAnisotropy = float(std::max(most, 1));
+  }
   return true;
+}
+
+void SceneRenderer::SetAnisotropy(int samples) {
+  samples = std::clamp(samples, 1, int(maxAnisotropy));
+  if (samples == anisotropy) return;
+  anisotropy = samples;
+  gl::SamplerParameteri(repeatSampler, kTextureMaxAnisotropy, samples);
 }
 
 SceneRenderer::Planes SceneRenderer::Frustum(const eng::Mat4& m) {
@@ -108,24 +173,6 @@ void SceneRenderer::SetDecalLayer(int layer) {
   gl::PolygonOffset(-1.0f * float(layer), -4.0f * float(layer));
 }
 
-eng::Mat4 SceneRenderer::FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const {
-  const float distance = std::min(quality.shadowDistance, view.farClip);
-  const float radius = distance * 0.6f;
-  const eng::Vec3 dir = eng::Normalize(light.direction);
-  const eng::Vec3 up = std::abs(dir.y) > 0.99f ? eng::Vectors::Forward : eng::Vectors::Up;
-  const eng::Mat4 rotation = glm::mat4_cast(eng::LookRotation(dir, up));
-  eng::Vec3 center = view.position + view.forward * (distance * 0.5f);
-  // Moving the box in whole texels keeps shadow edges from crawling as the camera moves.
-  const float texel = 2 * radius / float(quality.shadowMapSize);
-  eng::Vec3 local = eng::Vec3(glm::transpose(rotation) * eng::Vec4(center, 0));
-  local.x = std::floor(local.x / texel) * texel;
-  local.y = std::floor(local.y / texel) * texel;
-  center = eng::Vec3(rotation * eng::Vec4(local, 0));
-  const eng::Mat4 lightToWorld = glm::translate(eng::Mat4(1), center - dir * (radius * 2)) * rotation;
-  const eng::Mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, radius * 4);
-  return projection * EngineToGl() * glm::inverse(lightToWorld);
-}
-
 void SceneRenderer::DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lvp, const QualityProfile& quality) {
   if (!shadow.Ensure(quality.shadowMapSize)) return;
   shadow.BindForDrawing();
@@ -170,9 +217,15 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   for (const MeshItem& item : frame.meshes) {
     if (item.reload && item.mesh) cache.Mesh(item.mesh, true);
   }
+  lighting = SceneLighting::Of(frame);
+  SetAnisotropy(quality.anisotropy);
   const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
-    lightViewProjection = FitShadow(frame.views.back(), frame.light, quality);
+    const ShadowFit fit =
+        FitShadow(frame.views.back(), frame.light.direction, std::min(quality.shadowDistance, frame.views.back().farClip),
+                  quality.shadowMapSize);
+    lightViewProjection = fit.lightViewProjection;
+    viewUniforms.shadowNormalOffset = fit.texel * kNormalOffsetTexels;
     lightPlanes = Frustum(lightViewProjection);
     DrawShadowPass(frame, lightViewProjection, quality);
   }
@@ -197,14 +250,16 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   gl::Enable(GL_SCISSOR_TEST);
   gl::Scissor(x, y, vw, vh);
   SetBlend(BlendMode::Opaque);
-  if (view.clear == ClearMode::Color) {
-    gl::ClearColor(view.background.r, view.background.g, view.background.b, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (view.clear == ClearMode::DepthOnly) {
+  if (view.clear == ClearMode::DepthOnly) {
     gl::Clear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    // Below the horizon the sky is its horizon colour, which the fog also ends in: the clear draws it.
+    const eng::Color c = view.clear == ClearMode::Sky ? frame.environment.skyHorizon : view.background;
+    gl::ClearColor(c.r, c.g, c.b, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 
-  shadowTaps = shadows ? (quality.softShadows ? 4 : 1) : 0;
+  viewHasShadows = shadows;
   const eng::Mat4 viewProjection = view.projection * view.worldToCamera;
   const Planes planes = Frustum(viewProjection);
   opaque.clear();
@@ -239,15 +294,12 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
     return a.distance > b.distance;
   });
 
-  const LightItem& light = frame.light;
   viewUniforms.viewProjection = viewProjection;
   viewUniforms.cameraPosition = view.position;
-  viewUniforms.ambient = eng::Vec3(frame.ambient.r, frame.ambient.g, frame.ambient.b);
-  viewUniforms.lightDirection = eng::Normalize(light.direction);
-  viewUniforms.lightColor =
-      light.present ? eng::Vec3(light.color.r, light.color.g, light.color.b) * light.intensity : eng::Vec3(0);
-  viewUniforms.shadowStrength = light.shadowStrength;
+  viewUniforms.shadowStrength = frame.light.shadowStrength;
   viewUniforms.shadowTexel = shadows ? 1.0f / float(quality.shadowMapSize) : 0.0f;
+  const float fadeLength = std::max(quality.shadowDistance * kShadowFadeShare, 0.01f);
+  viewUniforms.shadowFade = {std::min(quality.shadowDistance, view.farClip), 1.0f / fadeLength};
   ++viewStamp;
   currentLit = nullptr;
   gl::ActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -258,6 +310,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   materialValid = false;
   for (const Opaque& o : opaque) DrawMesh(*o.mesh, cache.Mesh(o.mesh->mesh), o.key);
   SetDecalLayer(0);
+  if (view.clear == ClearMode::Sky) DrawSky(view, viewProjection, {x, y, vw, vh});
   DrawOutlines(view, viewProjection, vh);
 
   for (const Transparent& t : transparent) {
@@ -268,6 +321,9 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
       currentLit = nullptr;
       color.Use();
       color.Set("uViewProjection", viewProjection);
+      color.Set("uCameraPosition", view.position);
+      color.Set("uFog", lighting.fog);
+      lighting.SetSky(color);
       DrawGeometry(*t.geometry);
     }
   }
@@ -278,8 +334,9 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
 LitShaders::Key SceneRenderer::LitKeyOf(const MeshItem& item, const GpuMesh& gpu) const {
   const Surface& s = item.surface;
   // Outside the shadow map's box every lookup reads lit: such a mesh needs no taps.
-  const bool shadowed = s.lit && item.receiveShadows && shadowTaps > 0 && Visible(item, gpu, lightPlanes);
-  return {shadowed ? shadowTaps : 0, s.lit, s.texture != nullptr, item.rim.a > 0};
+  const bool shadowed = s.lit && item.receiveShadows && viewHasShadows && Visible(item, gpu, lightPlanes);
+  return {shadowed, s.lit, s.texture != nullptr, item.rim.a > 0,
+          s.lit && (s.smoothness > 0 || s.metallic > 0)};
 }
 
 bool SceneRenderer::UseLit(const LitShaders::Key& key) {
@@ -293,12 +350,12 @@ bool SceneRenderer::UseLit(const LitShaders::Key& key) {
     const ViewUniforms& v = viewUniforms;
     program->Set("uViewProjection", v.viewProjection);
     program->Set("uCameraPosition", v.cameraPosition);
-    program->Set("uAmbient", v.ambient);
-    program->Set("uLightDirection", v.lightDirection);
-    program->Set("uLightColor", v.lightColor);
+    lighting.SetLit(*program);
     program->Set("uLightViewProjection", lightViewProjection);
     program->Set("uShadowStrength", v.shadowStrength);
     program->Set("uShadowTexel", v.shadowTexel);
+    program->Set("uShadowNormalOffset", v.shadowNormalOffset);
+    program->Set("uShadowFade", v.shadowFade);
   }
   return true;
 }
@@ -313,12 +370,15 @@ void SceneRenderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu, const Lit
   program.Set("uNormalMatrix", glm::transpose(glm::inverse(item.model)));
   // Draws come sorted by variant, texture and mesh, so most neighbours share their material
   // state: only what changed is sent (on a software rasteriser each call counts).
-  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim};
+  const MaterialState state{s.color, s.emission, s.uvTransform, item.rim, {s.smoothness, s.metallic}, key.lit};
   if (!materialValid || !(state == lastMaterial)) {
-    program.Set("uColor", s.color.ToVec4());
+    // Lit variants light the colour in linear light; unlit ones show it as picked. Emission is
+    // added after the tone curve, so a lamp shows its own colour.
+    program.Set("uColor", key.lit ? eng::Vec4(LinearOf(s.color), s.color.a) : s.color.ToVec4());
     program.Set("uEmission", eng::Vec3(s.emission.r, s.emission.g, s.emission.b));
     program.Set("uUvTransform", s.uvTransform);
     program.Set("uRim", item.rim.ToVec4());
+    program.Set("uSurface", state.surface);
     lastMaterial = state;
     materialValid = true;
   }
@@ -369,6 +429,40 @@ void SceneRenderer::DrawOutlines(const ViewItem& view, const eng::Mat4& viewProj
   SetBlend(BlendMode::Opaque);
   currentLit = nullptr;
   ForgetBindings();
+}
+
+void SceneRenderer::DrawSky(const ViewItem& view, const eng::Mat4& viewProjection, const eng::Vec4& viewport) {
+  // Only above the horizon: a pass over every pixel costs a software rasteriser dearly with
+  // multisampling, and a view along the street shows the sky in its upper half at most.
+  const eng::Mat4 inverse = glm::inverse(viewProjection);
+  const float horizon = HorizonNdcY(inverse, view.position);
+  if (horizon >= 1) return;
+  // Built on first use: the splash and the menu show no sky, and every program built delays the first frame.
+  if (!skyTried) {
+    skyTried = true;
+    const std::string common = shaders::kCommon;
+    sky.Build("sky", common + shaders::kSkyVertex, common + shaders::kSkyFragment);
+  }
+  if (!sky.Valid()) return;
+  const int from = std::max(0, int(std::floor((horizon + 1) * 0.5f * viewport.w)) - 1);
+  gl::Scissor(int(viewport.x), int(viewport.y) + from, int(viewport.z), int(viewport.w) - from);
+  currentLit = nullptr;
+  ForgetBindings();
+  sky.Use();
+  sky.Set("uInverseViewProjection", inverse);
+  sky.Set("uCameraPosition", view.position);
+  lighting.SetSky(sky);
+  sky.Set("uSunDirection", -lighting.lightDirection);
+  sky.Set("uSunColor", lighting.sunColor);
+  sky.Set("uSunDisc", lighting.sunDisc);
+  gl::DepthMask(GL_FALSE);
+  gl::Disable(GL_CULL_FACE);
+  gl::BindVertexArray(emptyVertexArray);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::Enable(GL_CULL_FACE);
+  gl::DepthMask(GL_TRUE);
+  gl::Scissor(int(viewport.x), int(viewport.y), int(viewport.z), int(viewport.w));
+  ++stats.drawCalls;
 }
 
 void SceneRenderer::DrawGeometry(const GeometryItem& item) {

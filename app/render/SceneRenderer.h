@@ -8,13 +8,15 @@
 #include "app/render/LitShaders.h"
 #include "app/render/QualityProfile.h"
 #include "app/render/RenderFrame.h"
+#include "app/render/SceneLighting.h"
 
 namespace app {
 
 /// Draws a RenderFrame with OpenGL: a shadow pass for the directional light,
 /// then each view into the offscreen target (opaque meshes grouped by state,
-/// the highlight outlines, then transparent meshes and CPU geometry back to
-/// front), and finally the target stretched over the window. Needs a current GL context.
+/// the sky where they left the far plane, the highlight outlines, then
+/// transparent meshes and CPU geometry back to front), and finally the target
+/// stretched over the window. Needs a current GL context.
 class SceneRenderer {
  public:
   struct Stats {
@@ -55,6 +57,8 @@ class SceneRenderer {
     eng::Color color, emission;
     eng::Vec4 uvTransform;
     eng::Color rim;
+    eng::Vec2 surface;
+    bool lit;
     bool operator==(const MaterialState&) const = default;
   };
   struct Transparent {
@@ -64,7 +68,6 @@ class SceneRenderer {
     const GeometryItem* geometry;
   };
 
-  eng::Mat4 FitShadow(const ViewItem& view, const LightItem& light, const QualityProfile& quality) const;
   void DrawShadowPass(const RenderFrame& frame, const eng::Mat4& lightViewProjection, const QualityProfile& quality);
   void DrawView(const RenderFrame& frame, const ViewItem& view, bool shadows, const QualityProfile& quality);
   /// The lit variant an opaque or transparent mesh draws with.
@@ -75,6 +78,10 @@ class SceneRenderer {
   /// The highlight outline of the opaque meshes that have a rim colour.
   void DrawOutlines(const ViewItem& view, const eng::Mat4& viewProjection, int viewportHeight);
   void DrawGeometry(const GeometryItem& item);
+  /// The environment's sky over the view's pixels (viewport x, y, width, height) that no mesh covers.
+  void DrawSky(const ViewItem& view, const eng::Mat4& viewProjection, const eng::Vec4& viewport);
+  /// Texture filtering of mesh textures at the profile's anisotropy (where the driver has it).
+  void SetAnisotropy(int samples);
   static Planes Frustum(const eng::Mat4& viewProjection);
   static Sphere WorldBounds(const MeshItem& item, const GpuMesh& gpu);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
@@ -85,12 +92,16 @@ class SceneRenderer {
   void ForgetBindings();
 
   LitShaders lit;
-  Shader depth, color, outline;
+  Shader depth, color, outline, sky;
+  bool skyTried = false;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;
   VertexArray stream;
   GLuint repeatSampler = 0, clampSampler = 0;
+  GLuint emptyVertexArray = 0;  ///< the sky's: its corners come from gl_VertexID
+  float maxAnisotropy = 1;      ///< 1: the driver filters no anisotropy
+  int anisotropy = 1;
   eng::Mat4 lightViewProjection{1};
   Planes lightPlanes;  ///< the shadow map's box, as planes
   std::vector<Opaque> opaque;
@@ -98,12 +109,14 @@ class SceneRenderer {
   Stats stats;
   BlendMode currentBlend = BlendMode::Opaque;
   int currentDecal = 0;
-  int shadowTaps = 0;
+  bool viewHasShadows = false;
+  SceneLighting lighting;
   /// Per-view uniforms, given to each lit variant the first time it draws in a view.
   struct ViewUniforms {
     eng::Mat4 viewProjection{1};
-    eng::Vec3 cameraPosition{0}, ambient{0}, lightDirection{0}, lightColor{0};
-    float shadowStrength = 0, shadowTexel = 0;
+    eng::Vec3 cameraPosition{0};
+    float shadowStrength = 0, shadowTexel = 0, shadowNormalOffset = 0;
+    eng::Vec2 shadowFade{0};
   } viewUniforms;
   unsigned viewStamp = 0;
   Shader* currentLit = nullptr;

@@ -13,6 +13,11 @@ class Renderer : public Component {
  public:
   /// One material per sub-mesh (shared, not copied); missing slots draw with the last one.
   std::vector<MaterialPtr> materials;
+  /// Draws into the sun's shadow map (when the quality level has shadows). Turn it off for what
+  /// cannot shade anything: it saves shadow-pass time (ground planes, decals, small far props).
+  bool castShadows = true;
+  /// Takes the shadows of others.
+  bool receiveShadows = true;
 
   /// The first material, null when there is none.
   MaterialPtr material() const { return materials.empty() ? nullptr : materials.front(); }

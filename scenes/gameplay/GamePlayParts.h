@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Texture.h"
 #include "game/Scripts/Managers/GameManager.h"
 #include "kits/minimap/Minimap.h"
@@ -51,6 +52,8 @@ struct ShopParts {
   std::vector<eng::SpritePtr> wallpapers;
   eng::SceneObject* playerSpawnPoint = nullptr;
   kit::MapBlock mapBlock;
+  /// The rooms' inside, out to the middle of their walls and from below the floor to the roof's underside.
+  eng::Bounds room;
 };
 ShopParts BuildShop(eng::World& world, eng::SceneObject* environment);
 

@@ -43,14 +43,21 @@ void SetUpLayers() {
   }
 }
 
-void Lighting(eng::World& world) {
+/// A warm late-afternoon sun high in the south-west (-z is south), a blue sky light from above and a
+/// warm one from the horizon, fog that swallows the town's edge, and a brighter, warmer light in the shop.
+void Lighting(eng::World& world, const eng::Bounds& shopRoom) {
   auto* sun = world.CreateObject("Sun");
-  sun->transform()->SetEulerAngles({50, -35, 0});
+  sun->transform()->SetEulerAngles({48, 38, 0});
   auto* light = sun->AddComponent<eng::Light>();
-  light->color = {1, 0.96f, 0.9f};
+  light->color = {1, 0.906f, 0.722f};  // #FFE7B8
+  light->intensity = 1.1f;
   light->shadows = true;
-  eng::RenderSettings::ambientLight = {0.46f, 0.47f, 0.52f, 1};
-  eng::RenderSettings::skyColor = {0.55f, 0.72f, 0.92f, 1};
+  eng::Environment env;
+  env.ambient = {{0.74f, 0.8f, 0.88f, 1}, {0.92f, 0.85f, 0.76f, 1}, {0.7f, 0.64f, 0.56f, 1}, 0.85f};
+  env.room = {shopRoom, {{0.95f, 0.9f, 0.82f, 1}, {1, 0.9f, 0.78f, 1}, {0.8f, 0.7f, 0.58f, 1}, 1.2f}};
+  env.fogStart = 30;
+  env.fogEnd = 130;
+  eng::RenderSettings::environment = env;
 }
 
 kit::MinimapRoute* Route(eng::World& world, const TownParts& town, const ShopParts& shop, const PlayerParts& player,
@@ -85,7 +92,6 @@ ActivityManger* Bootstrap(eng::World& world, eng::SceneObject* environment, cons
 
 void BuildGamePlay(eng::World& world, eng::Scene&) {
   SetUpLayers();
-  Lighting(world);
   // Until the splash scene boots the services, the game scene makes and boots them.
   MakeAdServices(world);
   AddAdSceneParts(world);
@@ -97,6 +103,7 @@ void BuildGamePlay(eng::World& world, eng::Scene&) {
   auto* environment = world.CreateObject("Environment");
   const TownParts town = BuildTown(world, environment);
   const ShopParts shop = BuildShop(world, environment);
+  Lighting(world, shop.room);
   const PlayerParts player = BuildPlayerRig(world, *shop.playerSpawnPoint, sounds::Footsteps());
   const HudParts hud = BuildHud(world);
   ShowMrecWhileActive(hud.ui->pausePanel.Get());

@@ -226,6 +226,7 @@ ShopParts BuildShop(eng::World& world, eng::SceneObject* environment) {
   }
   parts.playerSpawnPoint = Point(world, "PlayerSpawnPoint", environment, kPlayerSpawn, 0);
   parts.mapBlock = {{kWest, kFront}, {kEast, kBack}, {0.85f, 0.45f, 0.3f, 1}};
+  parts.room = eng::Bounds::FromMinMax({kWest, kFloor - 0.5f, kFront}, {kEast, kTop + 0.1f, kBack});
   return parts;
 }
 

@@ -50,8 +50,7 @@ std::vector<Shape> Shapes() {
 }
 
 eng::Camera* Stage(eng::World& world, eng::Vec3 cameraPosition, bool cycler) {
-  eng::RenderSettings::ambientLight = {0.3f, 0.3f, 0.34f, 1};
-  eng::RenderSettings::skyColor = {0.2f, 0.22f, 0.3f, 1};
+  eng::RenderSettings::environment = {.ambient = eng::SkyLight::Flat({0.62f, 0.62f, 0.68f, 1})};
   auto* eye = world.CreateObject("Main Camera");
   eye->tag = "MainCamera";
   eye->transform()->SetPosition(cameraPosition);

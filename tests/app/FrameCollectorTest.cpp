@@ -51,12 +51,14 @@ TEST_F(FrameCollectorTest, ViewsTakeClearModeAndBackgroundFromTheirCamera) {
   auto* cam = AddCamera("Cam", 0, eng::CameraClearFlags::SolidColor, {-0.5f, 0.25f, 1, 2});
   cam->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
   AddCamera("Over", 1, eng::CameraClearFlags::Depth);
+  AddCamera("Corner", 2, eng::CameraClearFlags::Skybox, {0.8f, 0.8f, 0.2f, 0.2f});
   collector.Collect(frame);
-  ASSERT_EQ(frame.views.size(), 2u);
+  ASSERT_EQ(frame.views.size(), 3u);
   EXPECT_EQ(frame.views[0].clear, app::ClearMode::Color);
   EXPECT_EQ(frame.views[0].background, cam->backgroundColor);
   EXPECT_EQ(frame.views[0].rect, eng::Vec4(0, 0.25f, 0.5f, 0.75f));  // clipped to the screen
   EXPECT_EQ(frame.views[1].clear, app::ClearMode::DepthOnly);
+  EXPECT_EQ(frame.views[2].clear, app::ClearMode::Sky);
 }
 
 TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
@@ -72,7 +74,7 @@ TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
   glow->EnableKeyword("_EMISSION");
   glow->mainTexture = std::make_shared<eng::Texture>(2, 2);
   AddMesh("Box", mesh, {red, glow});
-  AddMesh("Bare", eng::MeshFactory::Box());
+  AddMesh("Bare", eng::MeshFactory::Box())->castShadows = false;
   AddMesh("Empty", std::make_shared<eng::Mesh>(), {red});
   collector.Collect(frame);
   ASSERT_EQ(frame.meshes.size(), 4u);
@@ -89,6 +91,9 @@ TEST_F(FrameCollectorTest, SubMeshesTakeTheirMaterialSlotOrTheLast) {
     EXPECT_EQ(surface.emission, eng::Colors::Green);
   }
   EXPECT_EQ(frame.meshes[3].surface.color, eng::Colors::White) << "no material draws lit white";
+  EXPECT_TRUE(frame.meshes[0].castShadows);
+  EXPECT_FALSE(frame.meshes[3].castShadows);
+  EXPECT_TRUE(frame.meshes[3].receiveShadows);
 }
 
 TEST_F(FrameCollectorTest, SpriteMaterialSamplesItsRectAndBlends) {

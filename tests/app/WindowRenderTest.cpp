@@ -64,7 +64,9 @@ TEST_P(WindowRenderDialectTest, SandboxShowsSkyLitCubeLineSpriteAndWidgets) {
 
   const eng::Camera* camera = eng::Camera::main();
   ASSERT_NE(camera, nullptr);
-  ExpectNear(pic.At({640, 700, 0}), eng::RenderSettings::skyColor, 0.02f, "sky above the horizon");
+  const eng::Vec3 sky = pic.At({640, 700, 0});
+  const eng::Color horizon = eng::Environment{}.skyHorizon;
+  EXPECT_GT(sky.z - sky.x, horizon.b - horizon.r + 0.05f) << "the sky above the horizon turns blue";
 
   // The cube's front face (facing the camera, -Z) is lit by the sun at about half strength, red over all.
   const eng::Vec3 front = pic.At(camera->WorldToScreenPoint(scenes::kSandboxCubePosition - eng::Vec3(0, 0, 0.5f)));
@@ -72,7 +74,7 @@ TEST_P(WindowRenderDialectTest, SandboxShowsSkyLitCubeLineSpriteAndWidgets) {
   EXPECT_LT(front.y, 0.25f);
   EXPECT_LT(front.z, 0.25f);
   const eng::Vec3 top = pic.At(camera->WorldToScreenPoint(scenes::kSandboxCubePosition + eng::Vec3(0, 0.5f, -0.1f)));
-  EXPECT_GT(top.x, front.x) << "the top faces the sun more than the front";
+  EXPECT_GT(top.x + top.y + top.z, front.x + front.y + front.z) << "the top faces the sun more than the front";
 
   // The line's first segment, yellow to orange.
   const eng::Vec3 line = pic.At(camera->WorldToScreenPoint({-2, 0.05f, 1.5f}));
@@ -146,8 +148,9 @@ float Brightness(eng::Vec3 c) { return (c.x + c.y + c.z) / 3; }
 TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
   ASSERT_TRUE(Open(scenes::kSandboxScene));
   const eng::Camera* camera = eng::Camera::main();
-  // Left of the cube and behind its front face: in its shadow, and seen by the camera.
-  const eng::Vec3 shaded = camera->WorldToScreenPoint({-0.7f, 0, 2.9f});
+  // Left of the cube and behind its front face: in its shadow (over 20 cm from its soft edge), and
+  // seen by the camera.
+  const eng::Vec3 shaded = camera->WorldToScreenPoint({-0.7f, 0, 3.4f});
   const eng::Vec3 open = camera->WorldToScreenPoint({-3, 0, 3});
   // Just outside the cube's right edge (the shadow falls to the left), where the outline goes.
   const eng::Vec3 edge =
@@ -161,7 +164,7 @@ TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
     const Picture pic = Render(2);
     const float ratio = Brightness(pic.At(shaded)) / Brightness(pic.At(open));
     if (c.shadows) {
-      EXPECT_LT(ratio, 0.6f) << "quality " << c.quality;
+      EXPECT_LT(ratio, 0.8f) << "quality " << c.quality;
     } else {
       EXPECT_NEAR(ratio, 1, 0.05f) << "quality " << c.quality;
     }
@@ -174,7 +177,7 @@ TEST_F(WindowRenderTest, ShadowsAndTheHighlightRimFollowTheirSettings) {
   effect->highlighted = true;
   effect->target = cube;
   const eng::Vec3 outlined = Render(1).At(edge);
-  ExpectNear(plain, {0.5f, 0.5f, 0.45f}, 0.1f, "grey ground there before");
+  ExpectNear(plain, {0.64f, 0.67f, 0.66f}, 0.1f, "grey ground there before");
   ExpectNear(outlined, {1, 1, 0}, 0.2f, "the yellow outline around the cube");
 }
 

@@ -5,7 +5,6 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/UiRect.h"
 #include "game/Scripts/Managers/Data.h"
 #include "kits/minimap/Minimap.h"
@@ -41,7 +40,7 @@ TEST_F(GamePlayWindowTest, StartViewShowsTheShopAcrossTheStreetTheHudAndTheTouch
   ASSERT_EQ(pic.height, 720);
 
   const eng::Vec3 sky = pic.At({640, 712});
-  EXPECT_NEAR(sky.z, eng::RenderSettings::skyColor.b, 0.06f) << "sky above the shop";
+  EXPECT_GT(sky.z, sky.x + 0.15f) << "blue sky above the shop";
   const eng::Vec3 hydrant = pic.At(OnScreen({-8.5f, 0.5f, -14.3f}));
   EXPECT_GT(hydrant.x, 0.5f);
   EXPECT_LT(hydrant.y, 0.25f) << "the red hydrant on the sidewalk";
