@@ -8,8 +8,10 @@
 
 namespace {
 
-// A hair-strand-like skinned piece: a capsule of ~2000 vertices bound to four stacked bones.
+// A hair-strand-like skinned piece: a capsule of ~2000 vertices bound to four stacked bones,
+// each vertex blended between two of them (argument 2) or on one alone, as a body's parts are (1).
 void BM_BakeSkinnedMesh(benchmark::State& state) {
+  const bool blended = state.range(0) == 2;
   eng::World world;
   auto* o = world.CreateObject("strand");
   auto* skin = o->AddComponent<eng::SkinnedMeshRenderer>();
@@ -26,7 +28,8 @@ void BM_BakeSkinnedMesh(benchmark::State& state) {
     eng::BoneWeight w;
     float f = eng::Clamp((v.y + 1) * 2, 0, 2.999f);
     w.boneIndex = {int(f), int(f) + 1, 0, 0};
-    w.weight = {1 - (f - float(int(f))), f - float(int(f)), 0, 0};
+    w.weight = blended ? std::array<float, 4>{1 - (f - float(int(f))), f - float(int(f)), 0, 0}
+                       : std::array<float, 4>{1, 0, 0, 0};
     mesh->boneWeights.push_back(w);
   }
   skin->sharedMesh = mesh;
@@ -38,7 +41,7 @@ void BM_BakeSkinnedMesh(benchmark::State& state) {
   }
   state.counters["vertices"] = double(mesh->vertices.size());
 }
-BENCHMARK(BM_BakeSkinnedMesh);
+BENCHMARK(BM_BakeSkinnedMesh)->Arg(1)->Arg(2);
 
 void BM_ParticleStep1000(benchmark::State& state) {
   eng::World world;

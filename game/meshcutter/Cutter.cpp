@@ -11,11 +11,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "kits/meshcut/CutterBase.h"
 
 namespace {
 
 using eng::Vec2;
 using eng::Vec3;
+
+/// How fast the halves of a released object part, metres per second.
+constexpr float kPartingSpeed = 0.9f;
 
 /// Squared distance under which two corners count as one (1e-5 apart).
 constexpr float kNear2 = 9.9999994e-11f;
@@ -144,7 +148,15 @@ void Cutter::Cut(eng::SceneObject* _originalGameObject, Vec3 contactPoint, Vec3 
   for (auto* collider : lower->GetComponents<eng::MeshCollider>()) collider->SetConvex(true);
   lower->layer = eng::Layers::NameToLayer("Water");
 
-  if (auto* body = source.GetComponent<eng::Rigidbody>()) body->SetKinematic(false);
+  // A held object is let go, and its halves part: each flies off its side of the cut.
+  if (auto* body = source.GetComponent<eng::Rigidbody>()) {
+    body->SetKinematic(false);
+    auto* lowerBody = lower->AddComponent<eng::Rigidbody>();
+    lowerBody->SetMass(body->mass());
+    lowerBody->SetUseGravity(body->useGravity());
+    body->SetVelocity(kit::CutterBase::PartingDirection(-cutNormal) * kPartingSpeed);
+    lowerBody->SetVelocity(kit::CutterBase::PartingDirection(cutNormal) * kPartingSpeed);
+  }
 }
 
 void Cutter::SeparateMeshes(GeneratedMesh& leftMesh, GeneratedMesh& rightMesh, const Plane& plane,

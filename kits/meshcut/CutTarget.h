@@ -15,6 +15,10 @@ class CutTarget : public eng::Component {
   bool capCut = true;
   /// The game's flag: the targets its scissors may cut. Passed on to the pieces.
   bool isCutting = false;
+  /// Held at anchor (a point in the object's space): when a cutter drops its pieces, the piece on
+  /// the anchor's side of the cut stays as the target was, held there too, and only the others fall.
+  bool anchored = false;
+  eng::Vec3 anchor{0, 0, 0};
 
   /// A cut of this target waits for a worker; further cuts are refused until it is handed back.
   bool cutPending() const { return pending; }

@@ -1,5 +1,7 @@
 #include "kits/meshcut/CutterBase.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -36,11 +38,23 @@ CutterBase::CutterBase(const CutterBase& other)
       useWorkers(other.useWorkers),
       workerCount(other.workerCount),
       vertexThreshold(other.vertexThreshold),
-      capMaterial(other.capMaterial) {}
+      capMaterial(other.capMaterial),
+      dropPieces(other.dropPieces),
+      dropSpeed(other.dropSpeed),
+      dropLayer(other.dropLayer) {}
 
 CutterBase::~CutterBase() {
   // Joined before the jobs go: a worker may still be writing into one.
   workers.reset();
+}
+
+eng::Vec3 CutterBase::PartingDirection(eng::Vec3 offCut) {
+  const eng::Vec3 n = eng::Normalize(offCut);
+  eng::Vec3 slide = eng::Vectors::Right - n * glm::dot(eng::Vectors::Right, n);
+  if (glm::length(slide) < 0.3f) slide = eng::Vectors::Forward - n * glm::dot(eng::Vectors::Forward, n);
+  // The two sides' normals are opposite, and so are their slides.
+  const float sign = glm::dot(n, eng::Vec3(1, 1, 1)) < 0 ? -0.6f : 0.6f;
+  return eng::Normalize(n + eng::Normalize(slide) * sign);
 }
 
 eng::Vec3 CutterBase::PlaneNormal(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c) {
@@ -151,6 +165,12 @@ CreatedData CutterBase::CreatePieces(const CutInfo& info, const SliceResult& res
   const int sourceSubMeshes = result.pieces[0]->subMeshCount() - (target->capCut ? 1 : 0);
   const eng::Collider* collider = source.GetComponent<eng::Collider>();
   const eng::Rigidbody* body = source.GetComponent<eng::Rigidbody>();
+  // The side of the cut the anchor is on: 1 the normal's.
+  const eng::Vec3 anchorWorld = from.TransformPoint(target->anchor);
+  const int anchorSide = glm::dot(anchorWorld - info.worldPoint, info.worldNormal) > 0 ? 1 : 0;
+  // What holds an anchored target (its parent, else the anchor): dropped pieces fly away from it.
+  std::optional<eng::Vec3> holder;
+  if (target->anchored) holder = from.parent() ? from.parent()->position() : anchorWorld;
 
   for (int side = 0; side < 2; ++side) {
     const eng::MeshPtr& mesh = result.pieces[size_t(side)];
@@ -170,19 +190,27 @@ CreatedData CutterBase::CreatePieces(const CutInfo& info, const SliceResult& res
       to.SetLocalRotation(from.localRotation());
       to.SetLocalScale(from.localScale());
     }
+    const bool held = target->anchored && side == anchorSide;
+    const bool drops = dropPieces && !held;
     piece->AddComponent<eng::MeshFilter>(mesh);
     piece->AddComponent<eng::MeshRenderer>()->materials = PieceMaterials(source, *mesh, sourceSubMeshes, capMaterial);
-    if (collider) piece->AddComponent<eng::MeshCollider>(mesh, true)->SetTrigger(collider->isTrigger());
-    if (body) {
-      auto* copy = piece->AddComponent<eng::Rigidbody>();
-      copy->SetMass(body->mass());
-      copy->SetUseGravity(body->useGravity());
-      copy->SetKinematic(body->isKinematic());
+    if (drops) {
+      Drop(*piece, mesh, holder, info.worldNormal * (side == 0 ? -1.0f : 1.0f), body ? body->mass() : 0.05f);
+    } else {
+      if (collider) piece->AddComponent<eng::MeshCollider>(mesh, true)->SetTrigger(collider->isTrigger());
+      if (body) {
+        auto* copy = piece->AddComponent<eng::Rigidbody>();
+        copy->SetMass(body->mass());
+        copy->SetUseGravity(body->useGravity());
+        copy->SetKinematic(body->isKinematic());
+      }
     }
     auto* pieceTarget = piece->AddComponent<CutTarget>();
     pieceTarget->separateOnCut = target->separateOnCut;
     pieceTarget->capCut = target->capCut;
     pieceTarget->isCutting = target->isCutting;
+    pieceTarget->anchored = held;
+    pieceTarget->anchor = target->anchor;
     data.createdObjects.emplace_back(piece);
     data.createdTargets.emplace_back(pieceTarget);
     data.sides.push_back(side);
@@ -193,6 +221,27 @@ CreatedData CutterBase::CreatePieces(const CutInfo& info, const SliceResult& res
     source.SetActive(false);
   }
   return data;
+}
+
+void CutterBase::Drop(eng::SceneObject& piece, const eng::MeshPtr& mesh, std::optional<eng::Vec3> holder,
+                      eng::Vec3 offCut, float mass) const {
+  eng::Transform& t = *piece.transform();
+  // Bodies turn round their object's origin: move it to the piece's middle.
+  const eng::Vec3 middle = (mesh->BoundsMin() + mesh->BoundsMax()) * 0.5f;
+  for (eng::Vec3& v : mesh->vertices) v -= middle;
+  t.SetPosition(t.TransformPoint(middle));
+  t.SetParent(nullptr, true);
+  if (dropLayer >= 0) piece.layer = dropLayer;
+  piece.AddComponent<eng::MeshCollider>(mesh, true);
+  auto* body = piece.AddComponent<eng::Rigidbody>();
+  body->SetMass(mass);
+  // Held pieces are dropped off the cut and, level with the floor, away from what holds the rest.
+  if (holder) {
+    const eng::Vec3 out = t.position() - *holder;
+    body->SetVelocity(eng::Normalize(offCut + eng::Normalize(eng::Vec3(out.x, 0, out.z))) * dropSpeed);
+  } else {
+    body->SetVelocity(PartingDirection(offCut) * dropSpeed);
+  }
 }
 
 void CutterBase::SeparatePieces(const CutInfo& info, const CreatedData& data, float distance) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,6 +56,14 @@ class CutterBase : public eng::Component {
   int vertexThreshold = 3;
   /// Material of the cap faces; null uses the target's first material.
   eng::MaterialPtr capMaterial;
+  /// Cut pieces fall: each piece not held by its target's anchor gets a body under gravity and a
+  /// solid convex collider, leaves its parent for the scene's root (keeping its pose, its origin
+  /// moved to its middle) and flies off the cut at dropSpeed, and away from what holds an anchored
+  /// target (its parent) along the floor.
+  bool dropPieces = false;
+  float dropSpeed = 0.6f;
+  /// The layer of dropped pieces; -1 keeps the target's.
+  int dropLayer = -1;
 
   CutterBase();
   /// Copies the settings; the copy has its own workers and no cuts under way.
@@ -77,6 +86,9 @@ class CutterBase : public eng::Component {
   /// Every CutTarget of the active scene on an active object, root by root in scene
   /// order and depth first below each root.
   static std::vector<CutTarget*> ActiveSceneTargets();
+  /// The way a free piece leaves its cut: off it along offCut (the normal of its side) and sliding
+  /// along it, against the other side's piece, so that even a level cut does not stack up again.
+  static eng::Vec3 PartingDirection(eng::Vec3 offCut);
   /// Normal of the plane through a, b and c: normalise((b - a) x (c - a)), zero when they are in line.
   static eng::Vec3 PlaneNormal(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c);
 
@@ -89,6 +101,10 @@ class CutterBase : public eng::Component {
  private:
   struct Job;
   void Deliver(Job& job);
+  /// Makes a created piece fall (see dropPieces), off the cut along offCut (world) and away from
+  /// what holds an anchored target (world) when it is one.
+  void Drop(eng::SceneObject& piece, const eng::MeshPtr& mesh, std::optional<eng::Vec3> holder, eng::Vec3 offCut,
+            float mass) const;
   std::deque<std::shared_ptr<Job>> pending;
   std::unique_ptr<CutWorkers> workers;
   uint64_t nextId = 1;

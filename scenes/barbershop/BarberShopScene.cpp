@@ -51,6 +51,16 @@ void HairTouchesOnlyTheClipper() {
   }
 }
 
+/// Cut-off locks fall through the customer and the chair (whose volumes are rough boxes) onto
+/// the floor, and lie among each other there; nothing else feels them.
+void LooseHairLandsOnTheFloor() {
+  eng::Layers::SetName(layers::kLooseHair, "LooseHair");
+  for (int other = 0; other < eng::Layers::kCount; ++other) {
+    const bool lands = other == eng::Layers::kDefault || other == layers::kLooseHair;
+    eng::Physics::IgnoreLayerCollision(layers::kLooseHair, other, !lands);
+  }
+}
+
 }  // namespace
 
 ShopSite FindShopSite(const eng::SceneObject& shop, const eng::SceneObject& environment) {
@@ -68,6 +78,7 @@ ShopSite FindShopSite(const eng::SceneObject& shop, const eng::SceneObject& envi
 
 BarberShopParts BuildBarberShop(eng::World& world, const ShopSite& site) {
   HairTouchesOnlyTheClipper();
+  LooseHairLandsOnTheFloor();
   BarberShopParts parts;
   parts.templates = world.CreateObject("BarberShopTemplates");
   parts.templates->SetActive(false);

@@ -11,10 +11,6 @@
 // The pieces of a customer template, built by CustomerBody.cpp and CustomerHair.cpp.
 namespace scenes::barbershop::customer {
 
-/// Head sphere: its middle in the head bone's space, and its radius.
-inline constexpr eng::Vec3 kHeadCentre{0, 0.12f, 0};
-inline constexpr float kHeadRadius = 0.115f;
-
 /// The objects of a body that the rest of the template needs.
 struct Body {
   eng::SceneObject* root = nullptr;  ///< pivot at the feet, facing +Z
@@ -23,8 +19,11 @@ struct Body {
   eng::SceneObject* bag = nullptr;   ///< worn while walking, put away while sitting
 };
 
-/// Legs, torso, arms and head in the look's colours, under holder.
-Body BuildBody(eng::World& world, eng::SceneObject* holder, const CustomerLook& look);
+/// The skeleton's bones under a root named after the look, under holder, and the body on them as
+/// one skinned mesh: the look's clothes, the face, and the short layer of every kind of hair the
+/// look has (what a clipper leaves). withHair adds the hair itself to the same mesh (people
+/// whose hair is never cut); a customer's cuttable hair is built by BuildHair.
+Body BuildBody(eng::World& world, eng::SceneObject* holder, const CustomerLook& look, bool withHair);
 
 /// The bools "Idle", "Walking", "Running", "Sitting" (in this order), each making its looping clip play.
 eng::AnimatorControllerPtr Controller();
@@ -51,6 +50,14 @@ W* AddWalker(eng::SceneObject* root) {
   walker->m_Agent = parts.agent;
   return walker;
 }
+
+/// The clumps of one kind of hair, one mesh each, in the head bone's space.
+std::vector<eng::MeshPtr> HairClumps(const HairStyle& style, eng::Color colour);
+/// Every clump of the kind in one mesh, in the head bone's space.
+eng::MeshPtr HairMesh(const HairStyle& style, eng::Color colour);
+/// The short layer under the kind's clumps, in the head bone's space: close-cropped hair for the
+/// head, a shadow of stubble for the face.
+eng::MeshPtr HairLayer(const HairStyle& style, const art::BodyLook& body);
 
 /// One kind of hair on the body: its static look, its cuttable pieces and the
 /// converter that makes them cuttable. Returns the customer's record of the kind.

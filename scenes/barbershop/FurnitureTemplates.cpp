@@ -78,6 +78,9 @@ void BarberCamera(eng::World& world, eng::SceneObject* chair, ManHead& head) {
   auto* scissors = camObject->AddComponent<MouseBehaviour>();
   scissors->cam = cam;
   scissors->separationDistance = 0.03f;
+  scissors->dropPieces = true;
+  scissors->dropSpeed = 1.2f;
+  scissors->dropLayer = layers::kLooseHair;
   rig->SetActive(false);
   head.rotateCamera = rig;
   head.cam = cam;

@@ -1,7 +1,6 @@
 #include "scenes/barbershop/HairRegion.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -30,16 +29,20 @@ std::vector<eng::Vec3> Lattice(int n) {
 
 }  // namespace
 
-bool HairRegion::Contains(eng::Vec3 n) const {
+float HairRegion::Margin(eng::Vec3 n) const {
   const float a = Azimuth(n);
   if (shape == Shape::Cap) {
     const float limit = a <= 90 ? eng::Lerp(front, side, a / 90) : eng::Lerp(side, back, (a - 90) / 90);
-    return Degrees(std::acos(eng::Clamp(n.y, -1, 1))) <= limit;
+    return limit - Degrees(std::acos(eng::Clamp(n.y, -1, 1)));
   }
   const float e = Elevation(n);
-  if (a <= halfWidth && e >= low && e <= high) return true;
-  return sideburns && a <= halfWidth && a >= halfWidth - 18 && e >= high && e <= 0;
+  const float band = std::min({halfWidth - a, e - low, high - e});
+  if (!sideburns) return band;
+  const float burn = std::min({halfWidth - a, a - (halfWidth - 18), e - high, -e});
+  return std::max(band, burn);
 }
+
+bool HairRegion::Contains(eng::Vec3 n) const { return Margin(n) >= 0; }
 
 std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted) {
   std::vector<eng::Vec3> inside;
@@ -52,39 +55,6 @@ std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted) {
     if (int(inside.size()) >= wanted) break;
   }
   return inside;
-}
-
-eng::MeshPtr RegionShell(const HairRegion& region, float radius) {
-  constexpr int kRings = 24, kSides = 32;
-  const float pi = std::numbers::pi_v<float>;
-  auto point = [&](int ring, int side) {
-    const float polar = pi * float(ring) / kRings, around = 2 * pi * float(side) / kSides;
-    return eng::Vec3(std::sin(polar) * std::sin(around), std::cos(polar), std::sin(polar) * std::cos(around));
-  };
-  auto mesh = std::make_shared<eng::Mesh>();
-  mesh->name = "HairShell";
-  std::vector<uint32_t> triangles;
-  for (int i = 0; i < kRings; ++i) {
-    for (int j = 0; j < kSides; ++j) {
-      const eng::Vec3 quad[4] = {point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)};
-      if (!region.Contains(eng::Normalize(quad[0] + quad[1] + quad[2] + quad[3]))) continue;
-      for (const auto& tri : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-        eng::Vec3 a = quad[tri[0]], b = quad[tri[1]], c = quad[tri[2]];
-        // Degenerate at the poles; outward otherwise, whichever way round the grid runs.
-        const eng::Vec3 facing = glm::cross(b - a, c - a);
-        if (glm::length(facing) < 1e-8f) continue;
-        if (glm::dot(facing, a + b + c) < 0) std::swap(b, c);
-        for (const eng::Vec3& v : {a, b, c}) {
-          triangles.push_back(uint32_t(mesh->vertices.size()));
-          mesh->vertices.push_back(v * radius);
-          mesh->normals.push_back(v);
-          mesh->uv.push_back({0.5f + v.x * 0.5f, 0.5f + v.y * 0.5f});
-        }
-      }
-    }
-  }
-  mesh->SetTriangles(std::move(triangles), 0);
-  return mesh;
 }
 
 }  // namespace scenes::barbershop

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
-#include "engine/render/Mesh.h"
 
 // Where hair grows on a customer's head. Everything here is in head space: the
 // head is a sphere round the origin, +Y up, +Z the face.
@@ -23,13 +22,12 @@ struct HairRegion {
   bool sideburns = false;
 
   bool Contains(eng::Vec3 direction) const;
+  /// How far inside the region the direction is, in degrees (negative outside): its edge is at 0.
+  float Margin(eng::Vec3 direction) const;
 };
 
 /// Directions spread evenly over the region (a Fibonacci lattice of the sphere,
 /// made just fine enough to give at least `wanted` of them).
 std::vector<eng::Vec3> RegionDirections(const HairRegion& region, int wanted);
-
-/// The sphere of the radius, only where the region is: the static look of a kind of hair.
-eng::MeshPtr RegionShell(const HairRegion& region, float radius);
 
 }  // namespace scenes::barbershop

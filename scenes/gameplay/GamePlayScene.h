@@ -21,6 +21,7 @@ inline constexpr int kPlayer = 8;        ///< "Player": the player's controller;
 inline constexpr int kHair = 9;          ///< "hair": cuttable hair pieces
 inline constexpr int kInteractable = 10; ///< "Interactable": what the look ray may use
 inline constexpr int kClipper = 11;      ///< "Clipper": the shaver's trigger; touches only "hair"
+inline constexpr int kLooseHair = 12;    ///< "LooseHair": locks the scissors cut off; fall onto the floor (Default) only
 }  // namespace layers
 
 /// The town ends at |x| = kTownEdge and |z| = kTownEdge: walls of blocking colliders (kept out

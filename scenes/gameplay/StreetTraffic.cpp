@@ -96,7 +96,7 @@ eng::AudioClipPtr HornClip() {
 }
 
 HumanTraffic* PedestrianTemplate(eng::World& world, eng::SceneObject* holder, const barbershop::CustomerLook& look) {
-  const barbershop::customer::Body body = barbershop::customer::BuildBody(world, holder, look);
+  const barbershop::customer::Body body = barbershop::customer::BuildBody(world, holder, look, true);
   eng::SceneObject* root = body.root;
   root->name = "Pedestrian" + look.name;
   root->layer = kPedestrian;
@@ -150,12 +150,9 @@ void BuildStreetTraffic(eng::World& world) {
       {"VanWhite", palette::kTrim, {2.0f, 1.1f, 4.6f}, {1.9f, 0.7f, 1.6f}, -0.9f},
   };
   for (const cars::CarLook& look : looks) manager->cars.emplace_back(CarTemplate(world, templates, look, horn));
-  const barbershop::CustomerLook walkers[] = {
-      {"Ana", {0.9f, 0.74f, 0.6f}, {0.85f, 0.45f, 0.6f}, {0.2f, 0.2f, 0.3f}, {0.15f, 0.1f, 0.1f}, {0.3f, 0.6f, 0.6f}, {}, {}},
-      {"Omar", {0.5f, 0.35f, 0.25f}, {0.95f, 0.7f, 0.2f}, {0.3f, 0.3f, 0.32f}, {0.1f, 0.1f, 0.1f}, {0.6f, 0.3f, 0.2f}, {}, {}},
-      {"Lena", {0.95f, 0.82f, 0.72f}, {0.3f, 0.65f, 0.45f}, {0.55f, 0.45f, 0.35f}, {0.3f, 0.2f, 0.15f}, {0.2f, 0.2f, 0.6f}, {}, {}},
-  };
-  for (const auto& look : walkers) manager->humans.emplace_back(PedestrianTemplate(world, templates, look));
+  for (const auto& look : barbershop::PedestrianLooks()) {
+    manager->humans.emplace_back(PedestrianTemplate(world, templates, look));
+  }
 
   auto* routes = Child(world, "CarRoutes", root);
   const auto carRoutes = CarRoutes();

@@ -28,22 +28,23 @@ namespace scenes {
 namespace {
 
 /// The shapes on show, left to right along z = 0, where a camera at z = -10 looking
-/// along +z puts the drag line of DrawCut.
+/// along +z puts the drag line of DrawCut. Each stands on the ground (the box hangs), held by a
+/// kinematic body until a cut lets its pieces fall.
 struct Shape {
   const char* name;
   eng::MeshPtr mesh;
   eng::Vec3 position, euler;
   eng::Color color;
-  bool onBody;  ///< held by a kinematic body until a cut releases it
+  bool hangs;  ///< hangs from its top, which a cut of the kit leaves hanging
 };
 
 std::vector<Shape> Shapes() {
   return {
-      {"Crate", eng::MeshFactory::Box({1.4f, 1.4f, 1.4f}), {-4.5f, 1.2f, 0}, {0, 25, 0}, {0.85f, 0.3f, 0.2f}, false},
-      {"Ball", eng::MeshFactory::Sphere(0.8f, 16, 24), {-2.2f, 1.2f, 0}, {}, {0.2f, 0.55f, 0.9f}, false},
-      {"Pillar", eng::MeshFactory::Cylinder(0.6f, 2, 24), {0, 1.2f, 0}, {0, 0, 10}, {0.3f, 0.75f, 0.35f}, false},
+      {"Crate", eng::MeshFactory::Box({1.4f, 1.4f, 1.4f}), {-4.5f, 0.7f, 0}, {0, 25, 0}, {0.85f, 0.3f, 0.2f}, false},
+      {"Ball", eng::MeshFactory::Sphere(0.8f, 16, 24), {-2.2f, 0.8f, 0}, {}, {0.2f, 0.55f, 0.9f}, false},
+      {"Pillar", eng::MeshFactory::Cylinder(0.6f, 2, 24), {0, 1.0f, 0}, {}, {0.3f, 0.75f, 0.35f}, false},
       // A ring stood on its edge: a slice across it leaves two caps with holes, or two loops.
-      {"Ring", eng::MeshFactory::Torus(0.7f, 0.25f, 16, 32), {2.3f, 1.2f, 0}, {90, 0, 0}, {0.9f, 0.75f, 0.2f}, false},
+      {"Ring", eng::MeshFactory::Torus(0.7f, 0.25f, 16, 32), {2.3f, 0.95f, 0}, {90, 0, 0}, {0.9f, 0.75f, 0.2f}, false},
       {"HangingBox", eng::MeshFactory::Box({1, 1, 1}), {4.5f, 2.2f, 0}, {0, 0, 20}, {0.6f, 0.3f, 0.8f}, true},
   };
 }
@@ -91,7 +92,7 @@ void PlaceShapes(eng::World& world, const std::function<void(eng::SceneObject&, 
     o->transform()->SetEulerAngles(s.euler);
     dress(*o, s);
     o->AddComponent<eng::MeshCollider>(s.mesh, true);
-    if (s.onBody) o->AddComponent<eng::Rigidbody>()->SetKinematic(true);
+    o->AddComponent<eng::Rigidbody>()->SetKinematic(true);
   }
 }
 
@@ -125,10 +126,14 @@ void BuildKitCut(eng::World& world, eng::Scene&) {
   Hint(world, "Drag a line across the shapes to cut them on the cutting kit");
   PlaceShapes(world, [](eng::SceneObject& o, const Shape& s) {
     AddMesh(&o, s.mesh, Lit(s.color));
-    o.AddComponent<kit::CutTarget>();
+    auto* target = o.AddComponent<kit::CutTarget>();
+    target->anchored = s.hangs;
+    target->anchor = {0, 0.5f, 0};
   });
   auto* cutter = world.CreateObject("CustomCutting")->AddComponent<CustomCutting>();
   cutter->separationDistance = 0.15f;
+  cutter->dropPieces = true;
+  cutter->dropSpeed = 0.8f;
   cutter->useWorkers = true;
   cutter->workerCount = 2;
   cutter->capMaterial = Lit({0.95f, 0.9f, 0.8f});

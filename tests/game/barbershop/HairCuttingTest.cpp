@@ -7,6 +7,7 @@
 #include "game/barbershop/ApplyCollideraAndScript.h"
 #include "game/barbershop/Hair.h"
 #include "game/barbershop/HairCutter.h"
+#include "game/barbershop/HairPieceBatch.h"
 #include "tests/game/barbershop/ShopTest.h"
 
 namespace {
@@ -83,6 +84,26 @@ TEST_F(HairCuttingTest, ContactTimeAddsUpOverTouches) {
   EXPECT_FALSE(Shown(piece)) << "1.22 s of contact";
   EXPECT_EQ(ai->hairsMach[0].cutHairCards, 1);
   EXPECT_EQ(ai->totalDoneHair, 0);
+}
+
+/// The pieces of a kind are drawn as one mesh by their parent: a cut piece leaves it at once.
+TEST_F(HairCuttingTest, TheBatchDrawsTheShownPiecesAndDropsACutOne) {
+  SampleAi* ai = Customer({HairType::Head});
+  eng::SceneObject* real = ai->hairsMach[0].realHairs.Get();
+  real->AddComponent<eng::MeshFilter>();
+  real->AddComponent<eng::MeshRenderer>();
+  real->AddComponent<HairPieceBatch>();
+  std::vector<Hair*> pieces = Pieces(ai, 0, {{0, 1, 0}, {2, 1, 0}, {4, 1, 0}}, 5);
+  const size_t perPiece = Mesh(4)->AllTriangles().size();
+  auto drawn = [&] { return real->GetComponent<eng::MeshFilter>()->sharedMesh->AllTriangles().size(); };
+  Step();
+  EXPECT_EQ(drawn(), 3 * perPiece);
+  for (Hair* piece : pieces) EXPECT_FALSE(piece->meshRenderer->enabled()) << "drawn by the batch alone";
+  // The batch sits where the pieces are: a piece's vertices keep their world place.
+  const eng::Mesh& batch = *real->GetComponent<eng::MeshFilter>()->sharedMesh;
+  EXPECT_NEAR(real->transform()->TransformPoint(batch.BoundsMax()).x, 4 + Mesh(4)->BoundsMax().x, 1e-4f);
+  Cut(pieces[1]);
+  EXPECT_EQ(drawn(), 2 * perPiece);
 }
 
 TEST_F(HairCuttingTest, ClipperPlaysOnTriggerVolumesOnly) {

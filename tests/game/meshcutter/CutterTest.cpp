@@ -57,7 +57,12 @@ TEST_F(CutterTest, ABoxCutAcrossSplitsItsTrianglesAndCapsBothHalves) {
   EXPECT_NEAR(glm::distance(lower->transform()->position(), Vec3(0, 1, 0)), 0, 1e-5f);
   EXPECT_NEAR(eng::Angle(lower->transform()->rotation(), crate->transform()->rotation()), 0, 1e-3f);
   EXPECT_EQ(lower->layer, eng::Layers::NameToLayer("Water"));
-  EXPECT_FALSE(lower->GetComponent<eng::Rigidbody>());
+  // Released, the halves part: each flies off its own side of the cut.
+  auto* lowerBody = lower->GetComponent<eng::Rigidbody>();
+  ASSERT_TRUE(lowerBody);
+  EXPECT_FALSE(lowerBody->isKinematic());
+  EXPECT_GT(lowerBody->velocity().y, 0.5f);
+  EXPECT_LT(crate->GetComponent<eng::Rigidbody>()->velocity().y, -0.5f);
   auto* lowerRenderer = lower->GetComponent<eng::SkinnedMeshRenderer>();
   ASSERT_TRUE(lowerRenderer);
   EXPECT_EQ(lowerRenderer->sharedMesh.get(), &right);

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -194,6 +196,57 @@ TEST_F(CutterBaseTest, SeparatePiecesPushesTheSidesApartAlongTheNormal) {
   EXPECT_EQ(created[0].createdObjects[1]->transform()->position(), Vec3(0, 0, 5));
   world->Destroy(created[0].createdObjects[0].Get());
   cutter->SeparatePieces(infos[0], created[0], 0.5f);  // a piece that went is skipped
+}
+
+/// A lock hanging from a head at its top, cut across: the part below falls to the floor, away from
+/// the head, and rests there; the part above stays on the head.
+TEST_F(CutterBaseTest, DroppedPiecesFallAndComeToRestWhileTheAnchoredPartStaysHeld) {
+  if (!world->GetSystem<eng::PhysicsWorld>()) world->AddSystem<eng::PhysicsWorld>();
+  auto* floor = world->CreateObject("Floor");
+  floor->transform()->SetPosition({0, -0.1f, 0});
+  floor->AddComponent<eng::BoxCollider>()->SetSize({10, 0.2f, 10});
+  auto* head = world->CreateObject("Head");
+  head->transform()->SetPosition({0.1f, 1.5f, 0});
+  kit::CutTarget* lock = Target("Lock", {0, 0, 0}, eng::MeshFactory::Box({0.03f, 0.4f, 0.03f}));
+  lock->transform()->SetParent(head->transform(), false);
+  lock->transform()->SetLocalPosition({0.05f, -0.2f, 0});
+  for (auto* c : lock->gameObject()->GetComponents<eng::Collider>()) world->Destroy(c);
+  lock->anchored = true;
+  lock->anchor = {0, 0.2f, 0};
+  kit::CutTarget* crate = Target("Crate", {3, 0.5f, 0});
+  cutter->dropPieces = true;
+  cutter->dropLayer = 12;
+  world->RunFrames(1);
+  ASSERT_TRUE(CutAndRecord(lock, {0.15f, 1.2f, 0}, {0, -1, 0}));
+  ASSERT_TRUE(CutAndRecord(crate, {3, 0.5f, 0}, {1, 0, 0}));
+  ASSERT_EQ(created.size(), 2u);
+  world->RunFrames(180);
+
+  // The anchor is above the cut, on the side away from its normal: side 0.
+  eng::SceneObject* held = created[0].createdObjects[0].Get();
+  eng::SceneObject* fallen = created[0].createdObjects[1].Get();
+  ASSERT_TRUE(held && fallen);
+  EXPECT_EQ(held->transform()->parent(), head->transform());
+  EXPECT_FALSE(held->GetComponent<eng::Rigidbody>());
+  EXPECT_TRUE(created[0].createdTargets[0]->anchored);
+  EXPECT_FALSE(created[0].createdTargets[1]->anchored);
+  EXPECT_EQ(fallen->transform()->parent(), nullptr);
+  EXPECT_EQ(fallen->layer, 12);
+  auto* body = fallen->GetComponent<eng::Rigidbody>();
+  ASSERT_TRUE(body);
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_LT(fallen->transform()->position().y, 0.03f) << "lies on the floor";
+  EXPECT_GT(fallen->transform()->position().x, 0.3f) << "off to the side, away from the head";
+  EXPECT_LT(glm::length(body->velocity()), 0.05f) << "at rest";
+  // Without an anchor both halves fall, off either side of the cut.
+  for (const auto& piece : created[1].createdObjects) {
+    ASSERT_TRUE(piece);
+    EXPECT_LT(piece->transform()->position().y, 0.51f);
+    EXPECT_TRUE(piece->GetComponent<eng::Rigidbody>());
+  }
+  EXPECT_GT(glm::distance(created[1].createdObjects[0]->transform()->position(),
+                          created[1].createdObjects[1]->transform()->position()),
+            0.6f);
 }
 
 }  // namespace
