@@ -12,6 +12,7 @@ enum class ScriptVerb {
   Wait,
   Frames,
   Press,
+  Click,
   Key,
   Axis,
   Button,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "app/script/PlayerControl.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -68,6 +70,7 @@ void ScriptRunner::Write(eng::LogLevel level, std::string_view text) { logLines.
 void ScriptRunner::BeforeFrame() {
   KeepPace();
   ++frame;
+  if (frame == clickReleaseAt) ReleaseClick();
   if (finished || frame < resumeAt || pendingShot) return;
   if (awaiting) {
     if (const std::string unmet = Unmet(*awaiting); !unmet.empty()) {
@@ -128,6 +131,11 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
         Fail(c, "not pressed");
       }
       return false;
+    case ScriptVerb::Click:
+      if (!StartClick(c)) return false;
+      // The press lands in the next frame and the release in the one after; the next command sees the click done.
+      resumeAt = frame + 2;
+      return true;
     case ScriptVerb::SetSlider:
       if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
           !ui || !ui->SetSlider(c.args[0], *ParseNumber(c.args[1]))) {
@@ -164,7 +172,7 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       if (!eng::AtomicFile::Write(DataFile(c.args[0]), c.text)) Fail(c, "could not write the file");
       return false;
     case ScriptVerb::Log:
-      eng::Log::Info("Script: " + c.text);
+      eng::Log::Info("Script: " + WithTime(c.text));
       return false;
     default:
       if (IsCheck(c.verb)) RunCheck(c);
@@ -204,6 +212,41 @@ void ScriptRunner::RunInput(const ScriptCommand& c) {
       input->SetPointerPosition({p.x, p.y});
     }
   }
+}
+
+bool ScriptRunner::StartClick(const ScriptCommand& c) {
+  auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
+  auto* input = eng::World::Current().GetSystem<eng::InputSystem>();
+  auto* widget = ui ? ui->FindWidget<eng::Selectable>(c.args[0]) : nullptr;
+  if (!widget || !input) {
+    Fail(c, "no widget shown");
+    return false;
+  }
+  if (!widget->isActiveAndEnabled() || !widget->IsInteractable()) {
+    Fail(c, "not interactable");
+    return false;
+  }
+  input->SetPointerPosition(widget->screenRect().center());
+  input->SetMouseButton(0, true);
+  clickReleaseAt = frame + 1;
+  return true;
+}
+
+void ScriptRunner::ReleaseClick() {
+  if (auto* input = eng::World::Current().GetSystem<eng::InputSystem>()) input->SetMouseButton(0, false);
+}
+
+std::string ScriptRunner::WithTime(const std::string& text) const {
+  static constexpr std::string_view kTime = "{time}";
+  // The first frame starts at 0 s.
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", double(frame - 1) * eng::World::Current().settings().fixedFrameTime);
+  const std::string seconds = buffer;
+  std::string out = text;
+  for (size_t at = out.find(kTime); at != std::string::npos; at = out.find(kTime, at + seconds.size())) {
+    out.replace(at, kTime.size(), seconds);
+  }
+  return out;
 }
 
 void ScriptRunner::RunPlayer(const ScriptCommand& c) {

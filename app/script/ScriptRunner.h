@@ -62,6 +62,12 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   /// Runs one command; true when the next one has to wait for a later frame.
   bool Run(const ScriptCommand& c);
   void RunInput(const ScriptCommand& c);
+  /// click: the pointer to the shown widget's centre and the button down (its release follows a frame
+  /// later, ReleaseClick); false, and a failure, when no such widget is shown or it takes no press.
+  bool StartClick(const ScriptCommand& c);
+  void ReleaseClick();
+  /// The log text with each "{time}" replaced by the run's game time in seconds (frames x fixed frame time).
+  std::string WithTime(const std::string& text) const;
   void RunPlayer(const ScriptCommand& c);
   void RunPref(const ScriptCommand& c);
   /// The data folder's file of that name (its directory parts dropped).
@@ -86,6 +92,7 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   size_t next = 0;
   long frame = 0;
   long resumeAt = 0;
+  long clickReleaseAt = -1;  ///< the frame that lets go of a click's button
   const ScriptCommand* awaiting = nullptr;  ///< wait-until, wait-up-to or wait-until-exists in progress
   long awaitDeadline = 0;
   const ScriptCommand* pendingShot = nullptr;

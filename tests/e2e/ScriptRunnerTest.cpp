@@ -287,6 +287,37 @@ TEST_F(ScriptRunnerTest, EachFailureNamesItsLineAndWhatWasFound) {
   }
 }
 
+TEST_F(ScriptRunnerTest, ClicksGoThroughTheInputQueueToWhateverIsDrawnOnTopAndLogLinesTellTheTime) {
+  eng::SceneObject* start = world->FindObject("Start");
+  start->GetComponent<eng::UiRect>()->anchoredPosition = {300, 300};
+  auto* runner = Start(
+      "click Start\n"
+      "expect-text Status Started\n"
+      "expect-pref Runs 1\n"
+      "log clicked at {time} s, still {time}\n"
+      "click Hidden\n");
+  world->RunFrames(1);
+  EXPECT_TRUE(eng::Input::GetMouseButton(0) == false) << "the press reaches the game in the next frame";
+  world->RunFrames(1);
+  EXPECT_TRUE(eng::Input::GetMouseButton(0));
+  EXPECT_EQ(eng::Input::mousePosition(), eng::Vec2(350, 320)) << "the widget's centre";
+  EXPECT_EQ(eng::Prefs::GetInt("Runs"), 0) << "a button acts on its release";
+  TestLog::ExpectError("Script line 5, click Hidden: no widget shown");
+  world->RunFrames(2);
+  EXPECT_FALSE(eng::Input::GetMouseButton(0));
+  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script: clicked at 0.03 s, still 0.03"));
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 1);
+
+  // A panel drawn over the button takes the click, as it takes a person's.
+  auto* cover = Widget("Cover", world->FindObject("Canvas"));
+  cover->GetComponent<eng::UiRect>()->anchoredPosition = {280, 290};
+  cover->GetComponent<eng::UiRect>()->sizeDelta = {200, 100};
+  cover->AddComponent<eng::Image>();
+  EXPECT_EQ(Play("click Start\n"), 0);
+  EXPECT_EQ(eng::Prefs::GetInt("Runs"), 1);
+}
+
 TEST_F(ScriptRunnerTest, FaceTurnsThePlayerAboutItsUpAxisAndPitchesItsCameraTarget) {
   EXPECT_EQ(Play("face Chair\n"), 0);
   ExpectNear(player->transform()->up(), {0, 1, 0}, "body stays upright");
