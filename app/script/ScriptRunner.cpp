@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <thread>
 
 #include "app/script/PlayerControl.h"
@@ -70,6 +72,7 @@ void ScriptRunner::Write(eng::LogLevel level, std::string_view text) { logLines.
 void ScriptRunner::BeforeFrame() {
   KeepPace();
   ++frame;
+  if (frame == 1) startedAt = std::chrono::steady_clock::now();
   if (frame == clickReleaseAt) ReleaseClick();
   if (finished || frame < resumeAt || pendingShot) return;
   if (awaiting) {
@@ -237,14 +240,16 @@ void ScriptRunner::ReleaseClick() {
 }
 
 std::string ScriptRunner::WithTime(const std::string& text) const {
-  static constexpr std::string_view kTime = "{time}";
-  // The first frame starts at 0 s.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", double(frame - 1) * eng::World::Current().settings().fixedFrameTime);
-  const std::string seconds = buffer;
+  // The first frame starts at 0 s, on both clocks.
+  const double game = double(frame - 1) * eng::World::Current().settings().fixedFrameTime;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
   std::string out = text;
-  for (size_t at = out.find(kTime); at != std::string::npos; at = out.find(kTime, at + seconds.size())) {
-    out.replace(at, kTime.size(), seconds);
+  for (auto [tag, seconds] : {std::pair<std::string_view, double>{"{time}", game}, {"{wall}", wall}}) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", seconds);
+    for (size_t at = out.find(tag); at != std::string::npos; at = out.find(tag, at + std::strlen(buffer))) {
+      out.replace(at, tag.size(), buffer);
+    }
   }
   return out;
 }

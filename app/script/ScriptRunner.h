@@ -66,7 +66,8 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   /// later, ReleaseClick); false, and a failure, when no such widget is shown or it takes no press.
   bool StartClick(const ScriptCommand& c);
   void ReleaseClick();
-  /// The log text with each "{time}" replaced by the run's game time in seconds (frames x fixed frame time).
+  /// The log text with each "{time}" replaced by the run's game time in seconds (frames x fixed frame time)
+  /// and each "{wall}" by the seconds on the wall clock since the first frame began.
   std::string WithTime(const std::string& text) const;
   void RunPlayer(const ScriptCommand& c);
   void RunPref(const ScriptCommand& c);
@@ -103,6 +104,7 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   /// server, a request on a worker) keep up with the game's seconds in a headless run.
   bool realPace = false;
   std::chrono::steady_clock::time_point nextFrameAt;
+  std::chrono::steady_clock::time_point startedAt;  ///< when the first frame began
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "app/script/ScriptRunner.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -294,7 +296,7 @@ TEST_F(ScriptRunnerTest, ClicksGoThroughTheInputQueueToWhateverIsDrawnOnTopAndLo
       "click Start\n"
       "expect-text Status Started\n"
       "expect-pref Runs 1\n"
-      "log clicked at {time} s, still {time}\n"
+      "log clicked at {time} s, still {time}, {wall} s on the wall clock\n"
       "click Hidden\n");
   world->RunFrames(1);
   EXPECT_TRUE(eng::Input::GetMouseButton(0) == false) << "the press reaches the game in the next frame";
@@ -305,7 +307,14 @@ TEST_F(ScriptRunnerTest, ClicksGoThroughTheInputQueueToWhateverIsDrawnOnTopAndLo
   TestLog::ExpectError("Script line 5, click Hidden: no widget shown");
   world->RunFrames(2);
   EXPECT_FALSE(eng::Input::GetMouseButton(0));
-  EXPECT_TRUE(TestLog::Has(eng::LogLevel::Info, "Script: clicked at 0.03 s, still 0.03"));
+  const std::string told = "Script: clicked at 0.03 s, still 0.03, ";
+  ASSERT_EQ(TestLog::CountPrefix(eng::LogLevel::Info, told), 1);
+  for (const TestLog::Line& line : TestLog::Lines()) {
+    if (line.text.starts_with(told)) {
+      EXPECT_TRUE(std::regex_match(line.text.substr(told.size()), std::regex(R"(\d+\.\d\d s on the wall clock)")))
+          << line.text;
+    }
+  }
   EXPECT_TRUE(runner->Finished());
   EXPECT_EQ(runner->Failures(), 1);
 
