@@ -30,6 +30,7 @@ const std::vector<Signature>& Signatures() {
       {"frames", ScriptVerb::Frames, {Arg::Count}, Text::None, "frames N"},
       {"press", ScriptVerb::Press, {Arg::Name}, Text::None, "press WIDGET"},
       {"click", ScriptVerb::Click, {Arg::Name}, Text::None, "click WIDGET"},
+      {"dismiss", ScriptVerb::Dismiss, {Arg::Name, Arg::Seconds}, Text::None, "dismiss WIDGET SECONDS"},
       {"key", ScriptVerb::Key, {Arg::UpDown, Arg::Key}, Text::None, "key down|up KEYNAME"},
       {"axis", ScriptVerb::Axis, {Arg::Name, Arg::Number}, Text::None, "axis NAME VALUE"},
       {"button", ScriptVerb::Button, {Arg::UpDown}, Text::None, "button down|up"},

@@ -13,6 +13,7 @@ enum class ScriptVerb {
   Frames,
   Press,
   Click,
+  Dismiss,
   Key,
   Axis,
   Button,

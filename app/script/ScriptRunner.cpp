@@ -74,6 +74,7 @@ void ScriptRunner::BeforeFrame() {
   ++frame;
   if (frame == 1) startedAt = std::chrono::steady_clock::now();
   if (frame == clickReleaseAt) ReleaseClick();
+  if (!finished && WatchDismiss()) return;
   if (finished || frame < resumeAt || pendingShot) return;
   if (awaiting) {
     if (const std::string unmet = Unmet(*awaiting); !unmet.empty()) {
@@ -139,6 +140,10 @@ bool ScriptRunner::Run(const ScriptCommand& c) {
       // The press lands in the next frame and the release in the one after; the next command sees the click done.
       resumeAt = frame + 2;
       return true;
+    case ScriptVerb::Dismiss:
+      dismiss = &c;
+      dismissShownAt = -1;
+      return false;
     case ScriptVerb::SetSlider:
       if (auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
           !ui || !ui->SetSlider(c.args[0], *ParseNumber(c.args[1]))) {
@@ -217,21 +222,49 @@ void ScriptRunner::RunInput(const ScriptCommand& c) {
   }
 }
 
+eng::Selectable* ScriptRunner::ShownWidget(const std::string& name) const {
+  auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
+  auto* widget = ui ? ui->FindWidget<eng::Selectable>(name) : nullptr;
+  return widget && widget->isActiveAndEnabled() && widget->IsInteractable() ? widget : nullptr;
+}
+
 bool ScriptRunner::StartClick(const ScriptCommand& c) {
   auto* ui = eng::World::Current().GetSystem<eng::UiSystem>();
-  auto* input = eng::World::Current().GetSystem<eng::InputSystem>();
   auto* widget = ui ? ui->FindWidget<eng::Selectable>(c.args[0]) : nullptr;
-  if (!widget || !input) {
+  if (!widget || !eng::World::Current().GetSystem<eng::InputSystem>()) {
     Fail(c, "no widget shown");
     return false;
   }
-  if (!widget->isActiveAndEnabled() || !widget->IsInteractable()) {
+  if (!ShownWidget(c.args[0])) {
     Fail(c, "not interactable");
     return false;
   }
-  input->SetPointerPosition(widget->screenRect().center());
+  PressAt(*widget);
+  return true;
+}
+
+void ScriptRunner::PressAt(const eng::Selectable& widget) {
+  auto* input = eng::World::Current().GetSystem<eng::InputSystem>();
+  input->SetPointerPosition(widget.screenRect().center());
   input->SetMouseButton(0, true);
   clickReleaseAt = frame + 1;
+}
+
+bool ScriptRunner::WatchDismiss() {
+  if (!dismiss) return false;
+  eng::Selectable* widget = ShownWidget(dismiss->args[0]);
+  if (!widget || !eng::World::Current().GetSystem<eng::InputSystem>()) {
+    dismissShownAt = -1;
+    return false;
+  }
+  if (dismissShownAt < 0) dismissShownAt = frame;
+  // Not while a click of the script's own is still down, and only once a person would have found it.
+  if (clickReleaseAt >= frame || frame - dismissShownAt < FramesFor(dismiss->args[1])) return false;
+  PressAt(*widget);
+  dismissShownAt = -1;
+  eng::Log::Info("Script: dismissed " + dismiss->args[0] + WithTime(" at {time} s"));
+  // The script's own commands wait until the release has reached the game, so that no pointer move comes between.
+  resumeAt = std::max(resumeAt, frame + 2);
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 namespace eng {
 class SceneObject;
+class Selectable;
 }
 
 namespace app {
@@ -65,7 +66,14 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   /// click: the pointer to the shown widget's centre and the button down (its release follows a frame
   /// later, ReleaseClick); false, and a failure, when no such widget is shown or it takes no press.
   bool StartClick(const ScriptCommand& c);
+  /// The pointer to the widget's centre and the button down; the release follows a frame later.
+  void PressAt(const eng::Selectable& widget);
   void ReleaseClick();
+  /// The widget of that name when it is shown and takes a press, else null.
+  eng::Selectable* ShownWidget(const std::string& name) const;
+  /// dismiss: clicks the watched widget once it has been shown for the command's SECONDS; true when
+  /// it did (the script's own commands then wait for the release).
+  bool WatchDismiss();
   /// The log text with each "{time}" replaced by the run's game time in seconds (frames x fixed frame time)
   /// and each "{wall}" by the seconds on the wall clock since the first frame began.
   std::string WithTime(const std::string& text) const;
@@ -94,6 +102,8 @@ class ScriptRunner final : public eng::WorldSystem, private eng::LogSink {
   long frame = 0;
   long resumeAt = 0;
   long clickReleaseAt = -1;  ///< the frame that lets go of a click's button
+  const ScriptCommand* dismiss = nullptr;  ///< the last dismiss line: the widget it clicks whenever shown
+  long dismissShownAt = -1;  ///< the frame since which that widget has been shown, or -1
   const ScriptCommand* awaiting = nullptr;  ///< wait-until, wait-up-to or wait-until-exists in progress
   long awaitDeadline = 0;
   const ScriptCommand* pendingShot = nullptr;

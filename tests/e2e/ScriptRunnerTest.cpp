@@ -327,6 +327,27 @@ TEST_F(ScriptRunnerTest, ClicksGoThroughTheInputQueueToWhateverIsDrawnOnTopAndLo
   EXPECT_EQ(eng::Prefs::GetInt("Runs"), 1);
 }
 
+TEST_F(ScriptRunnerTest, DismissClicksItsWidgetOnceItHasBeenShownForItsSecondsAndAgainWhenItStays) {
+  eng::SceneObject* start = world->FindObject("Start");
+  start->GetComponent<eng::UiRect>()->anchoredPosition = {300, 300};
+  start->SetActive(false);
+  auto* runner = Start("dismiss Start 0.5\nwait 2\n");
+  world->RunFrames(10);
+  start->SetActive(true);
+  world->RunFrames(29);
+  EXPECT_EQ(eng::Prefs::GetInt("Runs"), 0) << "half a second to find it";
+  world->RunFrames(5);
+  EXPECT_EQ(eng::Prefs::GetInt("Runs"), 1);
+  EXPECT_EQ(TestLog::CountPrefix(eng::LogLevel::Info, "Script: dismissed Start at 0.6"), 1);
+  world->RunFrames(32);
+  EXPECT_EQ(eng::Prefs::GetInt("Runs"), 2) << "still there half a second later";
+  start->SetActive(false);
+  world->RunFrames(60);
+  EXPECT_EQ(eng::Prefs::GetInt("Runs"), 2);
+  EXPECT_TRUE(runner->Finished());
+  EXPECT_EQ(runner->Failures(), 0);
+}
+
 TEST_F(ScriptRunnerTest, FaceTurnsThePlayerAboutItsUpAxisAndPitchesItsCameraTarget) {
   EXPECT_EQ(Play("face Chair\n"), 0);
   ExpectNear(player->transform()->up(), {0, 1, 0}, "body stays upright");
