@@ -43,9 +43,10 @@ RenderTarget::~RenderTarget() { Release(); }
 
 void RenderTarget::Release() {
   GLuint fbos[] = {msaaFbo, resolveFbo};
-  GLuint rbs[] = {msaaColor, msaaDepth, resolveColor, resolveDepth};
+  GLuint rbs[] = {msaaColor, msaaDepth, resolveDepth};
   gl::DeleteFramebuffers(2, fbos);
-  gl::DeleteRenderbuffers(4, rbs);
+  gl::DeleteRenderbuffers(3, rbs);
+  if (resolveColor) gl::DeleteTextures(1, &resolveColor);
   msaaFbo = msaaColor = msaaDepth = resolveFbo = resolveColor = resolveDepth = 0;
   width = height = samples = 0;
 }
@@ -61,10 +62,17 @@ bool RenderTarget::Ensure(int w, int h, int s) {
   height = h;
   samples = s;
 
-  resolveColor = MakeRenderbuffer(GL_RGBA8, w, h, 1);
+  gl::GenTextures(1, &resolveColor);
+  gl::BindTexture(GL_TEXTURE_2D, resolveColor);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::BindTexture(GL_TEXTURE_2D, 0);
   gl::GenFramebuffers(1, &resolveFbo);
   gl::BindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
   // With anti-aliasing the scene is drawn into the multisampled buffers: the resolve needs no depth.
   if (s == 1) {
     resolveDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, 1);
@@ -100,8 +108,12 @@ void RenderTarget::PresentTo(GLuint windowFramebuffer, int windowWidth, int wind
     if (directResolve) return;
     eng::Log::Info("RenderTarget: the driver resolves only through a buffer of its own");
   }
-  if (msaaFbo) Blit(msaaFbo, resolveFbo, width, height, width, height);
+  Resolve();
   Blit(resolveFbo, windowFramebuffer, width, height, windowWidth, windowHeight);
+}
+
+void RenderTarget::Resolve() {
+  if (msaaFbo) Blit(msaaFbo, resolveFbo, width, height, width, height);
 }
 
 ShadowMap::~ShadowMap() { Release(); }

@@ -12,6 +12,7 @@ struct QualityProfile {
   int shadowMapSize = 0;      ///< texels per side; 0: no shadows
   float shadowDistance = 0;   ///< metres from the camera within which shadows fall (fading out over the last fifth)
   int anisotropy = 1;  ///< texture filtering's most samples along a slanted view; 1: plain trilinear
+  bool edgeFilter = false;  ///< the picture's edges smoothed on its way to the window
 };
 
 /// The renderer's profile of an engine quality level (index 0..2): scale and anti-aliasing as the
@@ -21,8 +22,9 @@ inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
   QualityProfile p;
   p.resolutionScale = std::clamp(level.resolutionScale, 0.1f, 2.0f);
   p.msaaSamples = std::max(1, level.antiAliasing);
+  p.edgeFilter = level.smoothEdges;
   p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 1024) : 0;
-  p.shadowDistance = index >= 2 ? 40.0f : 25.0f;
+  p.shadowDistance = index >= 2 ? 30.0f : 25.0f;
   p.anisotropy = index >= 2 ? 4 : index >= 1 ? 2 : 1;
   return p;
 }

@@ -80,6 +80,8 @@ class SceneRenderer {
   void DrawGeometry(const GeometryItem& item);
   /// The environment's sky over the view's pixels (viewport x, y, width, height) that no mesh covers.
   void DrawSky(const ViewItem& view, const eng::Mat4& viewProjection, const eng::Vec4& viewport);
+  /// The resolved picture onto the window through the edge filter; false when its program cannot be built.
+  bool PresentSmoothed(int windowWidth, int windowHeight);
   /// Texture filtering of mesh textures at the profile's anisotropy (where the driver has it).
   void SetAnisotropy(int samples);
   static Planes Frustum(const eng::Mat4& viewProjection);
@@ -92,8 +94,8 @@ class SceneRenderer {
   void ForgetBindings();
 
   LitShaders lit;
-  Shader depth, color, outline, sky;
-  bool skyTried = false;
+  Shader depth, color, outline, sky, edges;
+  bool skyTried = false, edgesTried = false;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;
