@@ -101,11 +101,17 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-void SceneRenderer::SetAnisotropy(int samples) {
+void SceneRenderer::SetTextureFiltering(int samples, bool blendMipLevels) {
   samples = std::clamp(samples, 1, int(maxAnisotropy));
-  if (samples == anisotropy) return;
-  anisotropy = samples;
-  gl::SamplerParameteri(repeatSampler, kTextureMaxAnisotropy, samples);
+  if (samples != anisotropy) {
+    anisotropy = samples;
+    gl::SamplerParameteri(repeatSampler, kTextureMaxAnisotropy, samples);
+  }
+  if (blendMipLevels != mipsBlended) {
+    mipsBlended = blendMipLevels;
+    const GLint filter = blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    for (GLuint s : {repeatSampler, clampSampler}) gl::SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+  }
 }
 
 SceneRenderer::Planes SceneRenderer::Frustum(const eng::Mat4& m) {
@@ -218,7 +224,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
     if (item.reload && item.mesh) cache.Mesh(item.mesh, true);
   }
   lighting = SceneLighting::Of(frame);
-  SetAnisotropy(quality.anisotropy);
+  SetTextureFiltering(quality.anisotropy, quality.blendMipLevels);
   const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
     const ShadowFit fit =
