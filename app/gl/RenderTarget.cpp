@@ -27,6 +27,19 @@ GLuint MakeRenderbuffer(GLenum format, int width, int height, int samples) {
   return rb;
 }
 
+/// A texture of one level, filtered linearly and clamped to its edges, left bound.
+GLuint MakeTexture(GLint internalFormat, int width, int height, GLenum format, GLenum type) {
+  GLuint texture = 0;
+  gl::GenTextures(1, &texture);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, type, nullptr);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 /// Copies the colour of one framebuffer over another (stretched when sizes differ) and leaves the destination bound.
 void Blit(GLuint from, GLuint to, int fromWidth, int fromHeight, int toWidth, int toHeight) {
   gl::BindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -43,9 +56,10 @@ RenderTarget::~RenderTarget() { Release(); }
 
 void RenderTarget::Release() {
   GLuint fbos[] = {msaaFbo, resolveFbo};
-  GLuint rbs[] = {msaaColor, msaaDepth, resolveColor, resolveDepth};
+  GLuint rbs[] = {msaaColor, msaaDepth, resolveDepth};
   gl::DeleteFramebuffers(2, fbos);
-  gl::DeleteRenderbuffers(4, rbs);
+  gl::DeleteRenderbuffers(3, rbs);
+  if (resolveColor) gl::DeleteTextures(1, &resolveColor);
   msaaFbo = msaaColor = msaaDepth = resolveFbo = resolveColor = resolveDepth = 0;
   width = height = samples = 0;
 }
@@ -61,10 +75,11 @@ bool RenderTarget::Ensure(int w, int h, int s) {
   height = h;
   samples = s;
 
-  resolveColor = MakeRenderbuffer(GL_RGBA8, w, h, 1);
+  resolveColor = MakeTexture(GL_RGBA8, w, h, GL_RGBA, GL_UNSIGNED_BYTE);
+  gl::BindTexture(GL_TEXTURE_2D, 0);
   gl::GenFramebuffers(1, &resolveFbo);
   gl::BindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
-  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor, 0);
   // With anti-aliasing the scene is drawn into the multisampled buffers: the resolve needs no depth.
   if (s == 1) {
     resolveDepth = MakeRenderbuffer(GL_DEPTH24_STENCIL8, w, h, 1);
@@ -100,8 +115,12 @@ void RenderTarget::PresentTo(GLuint windowFramebuffer, int windowWidth, int wind
     if (directResolve) return;
     eng::Log::Info("RenderTarget: the driver resolves only through a buffer of its own");
   }
-  if (msaaFbo) Blit(msaaFbo, resolveFbo, width, height, width, height);
+  Resolve();
   Blit(resolveFbo, windowFramebuffer, width, height, windowWidth, windowHeight);
+}
+
+void RenderTarget::Resolve() {
+  if (msaaFbo) Blit(msaaFbo, resolveFbo, width, height, width, height);
 }
 
 ShadowMap::~ShadowMap() { Release(); }
@@ -117,13 +136,7 @@ bool ShadowMap::Ensure(int s) {
   if (s == size && fbo) return true;
   Release();
   size = s;
-  gl::GenTextures(1, &depth);
-  gl::BindTexture(GL_TEXTURE_2D, depth);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, s, s, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  depth = MakeTexture(GL_DEPTH_COMPONENT24, s, s, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   gl::GenFramebuffers(1, &fbo);

@@ -20,6 +20,10 @@ class RenderTarget {
   void BindForDrawing() const;
   /// Resolves the samples and stretches the picture over the window's framebuffer.
   void PresentTo(GLuint windowFramebuffer, int windowWidth, int windowHeight);
+  /// Resolves the samples into ColorTexture() (a no-op without multisampling).
+  void Resolve();
+  /// The single-sample picture as a texture (linear filtering, clamped to its edges).
+  GLuint ColorTexture() const { return resolveColor; }
   int Width() const { return width; }
   int Height() const { return height; }
   int Samples() const { return samples; }
@@ -28,7 +32,7 @@ class RenderTarget {
   void Release();
   int width = 0, height = 0, samples = 0;
   GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
-  GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;
+  GLuint resolveFbo = 0, resolveColor = 0, resolveDepth = 0;  // resolveColor: a texture
   /// Cleared when the driver refuses to resolve into the window (formats that differ, as GLES demands).
   bool directResolve = true;
 };

@@ -12,18 +12,31 @@ struct QualityProfile {
   int shadowMapSize = 0;      ///< texels per side; 0: no shadows
   float shadowDistance = 0;   ///< metres from the camera within which shadows fall (fading out over the last fifth)
   int anisotropy = 1;  ///< texture filtering's most samples along a slanted view; 1: plain trilinear
+  bool blendMipLevels = true;  ///< trilinear filtering; false: each pixel reads its nearest mip level only
+  bool edgeFilter = false;  ///< the picture's edges smoothed on its way to the window
 };
 
 /// The renderer's profile of an engine quality level (index 0..2): scale and anti-aliasing as the
 /// level says; shadow detail and texture filtering grow with the index. Low stays cheap: no
-/// shadows and no anisotropic filtering. Shadow edges are soft wherever there are shadows.
+/// shadows, no anisotropic filtering, one mip level per pixel. Shadow edges are soft wherever there are shadows.
+#ifdef __EMSCRIPTEN__
+/// A browser's WebGL has far less fill rate than a desktop's driver (a phone's, or its software
+/// path): Low draws fewer pixels there. The canvas already follows the screen's density.
+inline constexpr float kLowestScaleInBrowser = 0.6f;
+#endif
+
 inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
   QualityProfile p;
   p.resolutionScale = std::clamp(level.resolutionScale, 0.1f, 2.0f);
+#ifdef __EMSCRIPTEN__
+  if (index == 0) p.resolutionScale = std::min(p.resolutionScale, kLowestScaleInBrowser);
+#endif
   p.msaaSamples = std::max(1, level.antiAliasing);
+  p.edgeFilter = level.smoothEdges;
   p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 1024) : 0;
-  p.shadowDistance = index >= 2 ? 40.0f : 25.0f;
+  p.shadowDistance = index >= 2 ? 30.0f : 25.0f;
   p.anisotropy = index >= 2 ? 4 : index >= 1 ? 2 : 1;
+  p.blendMipLevels = index >= 1;
   return p;
 }
 

@@ -101,11 +101,17 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-void SceneRenderer::SetAnisotropy(int samples) {
+void SceneRenderer::SetTextureFiltering(int samples, bool blendMipLevels) {
   samples = std::clamp(samples, 1, int(maxAnisotropy));
-  if (samples == anisotropy) return;
-  anisotropy = samples;
-  gl::SamplerParameteri(repeatSampler, kTextureMaxAnisotropy, samples);
+  if (samples != anisotropy) {
+    anisotropy = samples;
+    gl::SamplerParameteri(repeatSampler, kTextureMaxAnisotropy, samples);
+  }
+  if (blendMipLevels != mipsBlended) {
+    mipsBlended = blendMipLevels;
+    const GLint filter = blendMipLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    for (GLuint s : {repeatSampler, clampSampler}) gl::SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, filter);
+  }
 }
 
 SceneRenderer::Planes SceneRenderer::Frustum(const eng::Mat4& m) {
@@ -218,7 +224,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
     if (item.reload && item.mesh) cache.Mesh(item.mesh, true);
   }
   lighting = SceneLighting::Of(frame);
-  SetAnisotropy(quality.anisotropy);
+  SetTextureFiltering(quality.anisotropy, quality.blendMipLevels);
   const bool shadows = frame.light.present && frame.light.shadows && quality.shadowMapSize > 0 && !frame.views.empty();
   if (shadows) {
     const ShadowFit fit =
@@ -237,7 +243,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const QualityProfile& quality
   SetBlend(BlendMode::Opaque);
   gl::Disable(GL_SCISSOR_TEST);
   gl::BindVertexArray(0);
-  target.PresentTo(0, windowWidth, windowHeight);
+  if (!quality.edgeFilter || !PresentSmoothed(windowWidth, windowHeight)) target.PresentTo(0, windowWidth, windowHeight);
   if (++sweepCounter % 300 == 0) cache.Sweep();
 }
 
@@ -463,6 +469,38 @@ void SceneRenderer::DrawSky(const ViewItem& view, const eng::Mat4& viewProjectio
   gl::DepthMask(GL_TRUE);
   gl::Scissor(int(viewport.x), int(viewport.y), int(viewport.z), int(viewport.w));
   ++stats.drawCalls;
+}
+
+bool SceneRenderer::PresentSmoothed(int windowWidth, int windowHeight) {
+  if (!edgesTried) {
+    edgesTried = true;
+    edges.Build("edges", shaders::kEdgeVertex, shaders::kEdgeFragment);
+    if (edges.Valid()) {
+      edges.Use();
+      edges.Set("uPicture", 0);
+    }
+  }
+  if (!edges.Valid()) return false;
+  target.Resolve();
+  gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  gl::Viewport(0, 0, windowWidth, windowHeight);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  currentLit = nullptr;
+  ForgetBindings();
+  edges.Use();
+  edges.Set("uTexel", eng::Vec2(1.0f / float(target.Width()), 1.0f / float(target.Height())));
+  edges.Set("uWindowTexel", eng::Vec2(1.0f / float(windowWidth), 1.0f / float(windowHeight)));
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindSampler(0, 0);  // the picture's own filtering (it has no mipmaps), as every view leaves it
+  gl::BindTexture(GL_TEXTURE_2D, target.ColorTexture());
+  gl::BindVertexArray(emptyVertexArray);
+  gl::DrawArrays(GL_TRIANGLES, 0, 3);
+  gl::BindVertexArray(0);
+  gl::Enable(GL_CULL_FACE);
+  gl::Enable(GL_DEPTH_TEST);
+  ++stats.drawCalls;
+  return true;
 }
 
 void SceneRenderer::DrawGeometry(const GeometryItem& item) {

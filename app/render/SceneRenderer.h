@@ -80,8 +80,11 @@ class SceneRenderer {
   void DrawGeometry(const GeometryItem& item);
   /// The environment's sky over the view's pixels (viewport x, y, width, height) that no mesh covers.
   void DrawSky(const ViewItem& view, const eng::Mat4& viewProjection, const eng::Vec4& viewport);
-  /// Texture filtering of mesh textures at the profile's anisotropy (where the driver has it).
-  void SetAnisotropy(int samples);
+  /// The resolved picture onto the window through the edge filter; false when its program cannot be built.
+  bool PresentSmoothed(int windowWidth, int windowHeight);
+  /// Texture filtering of mesh textures at the profile's anisotropy (where the driver has it), with
+  /// or without blending between mip levels.
+  void SetTextureFiltering(int samples, bool blendMipLevels);
   static Planes Frustum(const eng::Mat4& viewProjection);
   static Sphere WorldBounds(const MeshItem& item, const GpuMesh& gpu);
   bool Visible(const MeshItem& item, const GpuMesh& gpu, const Planes& planes) const;
@@ -92,8 +95,8 @@ class SceneRenderer {
   void ForgetBindings();
 
   LitShaders lit;
-  Shader depth, color, outline, sky;
-  bool skyTried = false;
+  Shader depth, color, outline, sky, edges;
+  bool skyTried = false, edgesTried = false;
   GpuCache cache;
   RenderTarget target;
   ShadowMap shadow;
@@ -102,6 +105,7 @@ class SceneRenderer {
   GLuint emptyVertexArray = 0;  ///< the sky's: its corners come from gl_VertexID
   float maxAnisotropy = 1;      ///< 1: the driver filters no anisotropy
   int anisotropy = 1;
+  bool mipsBlended = true;
   eng::Mat4 lightViewProjection{1};
   Planes lightPlanes;  ///< the shadow map's box, as planes
   std::vector<Opaque> opaque;

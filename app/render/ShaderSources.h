@@ -261,6 +261,47 @@ void main() {
 }
 )";
 
+// The finished picture onto the window with its edges smoothed: where the brightness changes
+// sharply, the pixel is blended along the edge's direction (found from its four diagonal
+// neighbours), unless that blend leaves the neighbourhood's range of brightness (a fine detail,
+// kept sharp). One triangle over the window; the picture may be smaller than the window.
+inline constexpr const char* kEdgeVertex = R"(
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kEdgeFragment = R"(
+uniform sampler2D uPicture;
+uniform vec2 uTexel;        // one pixel of the picture, in texture coordinates
+uniform vec2 uWindowTexel;  // one pixel of the window, in texture coordinates
+layout(location = 0) out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec2 uv = gl_FragCoord.xy * uWindowTexel;
+  vec3 centre = texture(uPicture, uv).rgb;
+  float m = Luma(centre);
+  float nw = Luma(texture(uPicture, uv + vec2(-1.0, 1.0) * uTexel).rgb);
+  float ne = Luma(texture(uPicture, uv + vec2(1.0, 1.0) * uTexel).rgb);
+  float sw = Luma(texture(uPicture, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+  float se = Luma(texture(uPicture, uv + vec2(1.0, -1.0) * uTexel).rgb);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.0312, hi * 0.125)) {
+    fragColor = vec4(centre, 1.0);
+    return;
+  }
+  vec2 along = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -8.0, 8.0) * uTexel;
+  vec3 inner = 0.5 * (texture(uPicture, uv - along / 6.0).rgb + texture(uPicture, uv + along / 6.0).rgb);
+  vec3 outer = 0.5 * inner + 0.25 * (texture(uPicture, uv - along * 0.5).rgb + texture(uPicture, uv + along * 0.5).rgb);
+  float o = Luma(outer);
+  fragColor = vec4(o < lo || o > hi ? inner : outer, 1.0);
+}
+)";
+
 inline constexpr const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;

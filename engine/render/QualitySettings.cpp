@@ -10,9 +10,9 @@ int gLevel = 2;
 
 const std::vector<QualityLevel>& QualitySettings::Levels() {
   static const std::vector<QualityLevel> levels{
-      {"Low", 0.75f, false, 0},
-      {"Medium", 1.0f, true, 2},
-      {"High", 1.0f, true, 4},
+      {"Low", 0.75f, false, 0, false},
+      {"Medium", 1.0f, true, 0, false},
+      {"High", 1.0f, true, 0, true},
   };
   return levels;
 }

@@ -12,6 +12,9 @@ struct QualityLevel {
   bool shadows = true;
   /// Multisample count, 0 = off.
   int antiAliasing = 0;
+  /// Smooths the edges of the finished picture with a filter over its pixels: much cheaper than
+  /// multisampling where the fragment shader runs once per sample (a software rasteriser).
+  bool smoothEdges = false;
 };
 
 /// The graphics quality levels 0 "Low", 1 "Medium", 2 "High"; the renderer

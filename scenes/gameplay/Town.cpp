@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "kits/minimap/WaypointGraph.h"
 #include "scenes/SceneKit.h"
 #include "scenes/gameplay/GamePlayParts.h"
@@ -185,9 +186,13 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
   }
   // Out to the outer streets' kerbs; the town's edge lays its own strip of pavement beyond.
   const float roadEdge = kStreets[3] + kStreetHalfWidth;
-  ModelObject(world, "Road", town.root, town::Road(2 * roadEdge, blockCentres, kBlock));
-  ModelObject(world, "RoadMarkings", town.root,
-              town::RoadMarkings(kStreets, int(std::size(kStreets)), kStreetHalfWidth, kGround));
+  // Flat on the ground: they would only add their whole area to the shadow pass.
+  for (eng::SceneObject* flat :
+       {ModelObject(world, "Road", town.root, town::Road(2 * roadEdge, blockCentres, kBlock)),
+        ModelObject(world, "RoadMarkings", town.root,
+                    town::RoadMarkings(kStreets, int(std::size(kStreets)), kStreetHalfWidth, kGround))}) {
+    flat->GetComponent<eng::MeshRenderer>()->castShadows = false;
+  }
 
   for (int i = -1; i <= 1; ++i) {
     for (int j = -1; j <= 1; ++j) {

@@ -244,6 +244,38 @@ TEST_F(LookRenderTest, ShadowEdgesAreSoftAndLitGroundIsFreeOfAcne) {
   }
 }
 
+// A dark slab tilted across the bright sky: without smoothing its edge is a staircase of whole
+// pixels; at High the edge filter blends the pixels along it, and leaves the flat parts as they are.
+TEST_F(LookRenderTest, HighSmoothsTheEdgesOfThePicture) {
+  ASSERT_TRUE(OpenBuilt([&](eng::World& world, eng::Transform& camera) {
+    auto* slab = AddMesh(world, "Slab", eng::MeshFactory::Box({4, 4, 0.2f}), {0, 0, 0}, {0, 20, 10});
+    slab->transform()->SetEulerAngles({0, 0, 20});
+    camera.SetPosition({1.5f, 20, 0});
+    camera.LookAt({1.5f, 20, 10});
+  }));
+  const eng::Camera* camera = eng::Camera::main();
+  for (int quality : {1, 2}) {
+    eng::QualitySettings::SetQualityLevel(quality);
+    const Picture pic = Render(2);
+    const eng::Vec3 mid = camera->WorldToScreenPoint({0, 20, 10});
+    int blended = 0;
+    for (float y = mid.y - 40; y < mid.y + 40; y += 4) {
+      // Across the slab's right edge: dark inside, the sky outside.
+      const float dark = Brightness(pic.At({mid.x, y})), sky = Brightness(pic.At({float(pic.width - 2), y}));
+      ASSERT_GT(sky - dark, 0.3f) << "quality " << quality;
+      for (float x = mid.x; x < float(pic.width - 2); ++x) {
+        const float b = Brightness(pic.At({x, y}));
+        blended += b > dark + 0.2f * (sky - dark) && b < sky - 0.2f * (sky - dark);
+      }
+    }
+    if (quality == 1) {
+      EXPECT_LE(blended, 2) << "pixels between the slab and the sky without smoothing";
+    } else {
+      EXPECT_GE(blended, 15) << "pixels between the slab and the sky at High (20 rows)";
+    }
+  }
+}
+
 // Every variant of the lit program, and the sky, compile and link in both dialects: the WebGL 2
 // build takes the GLSL ES one, and a variant is only built when a draw first needs it.
 class LookDialectTest : public test::WindowTest, public ::testing::WithParamInterface<bool> {};
@@ -258,8 +290,9 @@ TEST_P(LookDialectTest, EveryLitVariantAndTheSkyBuild) {
       EXPECT_NE(lit.Get(key), nullptr) << "shadowed " << shadowed << ", flags " << flags;
     }
   }
-  // The sandbox's camera looks over the horizon: the sky's program is built and drawn (a program
-  // that fails logs an error, which fails the test).
+  // The sandbox's camera looks over the horizon: the sky's program is built and drawn, and at High
+  // the edge filter's (a program that fails logs an error, which fails the test).
+  eng::QualitySettings::SetQualityLevel(2);
   Render(1);
 }
 
