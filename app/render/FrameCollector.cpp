@@ -55,6 +55,7 @@ void AddSubMeshes(RenderFrame& frame, const eng::Renderer& r, const eng::MeshPtr
     item.surface = FrameCollector::SurfaceOf(r.materials.empty() ? nullptr : r.materials[slot].get());
     item.rim = rim;
     item.castShadows = r.castShadows;
+    item.shadowsOnly = r.shadowsOnly;
     item.receiveShadows = r.receiveShadows;
     item.reload = reload && s == 0;
     frame.meshes.push_back(std::move(item));

@@ -40,6 +40,7 @@ struct MeshItem {
   eng::Mat4 model{1};
   Surface surface;
   bool castShadows = true;
+  bool shadowsOnly = false;  ///< in the shadow pass only
   bool receiveShadows = true;
   /// The mesh's data changed since the last frame (a skinned mesh's posed copy).
   bool reload = false;

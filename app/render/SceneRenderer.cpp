@@ -271,7 +271,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const ViewItem& view, boo
   opaque.clear();
   transparent.clear();
   for (const MeshItem& item : frame.meshes) {
-    if (!item.mesh) continue;
+    if (!item.mesh || item.shadowsOnly) continue;
     const GpuMesh& gpu = cache.Mesh(item.mesh);
     if (!Visible(item, gpu, planes)) {
       ++stats.culled;

@@ -18,6 +18,9 @@ class Renderer : public Component {
   bool castShadows = true;
   /// Takes the shadows of others.
   bool receiveShadows = true;
+  /// Draws into the shadow map only, never into a view: a simple stand-in that casts the shadow
+  /// of a detailed model which does not cast itself.
+  bool shadowsOnly = false;
 
   /// The first material, null when there is none.
   MaterialPtr material() const { return materials.empty() ? nullptr : materials.front(); }

@@ -220,7 +220,12 @@ TownParts BuildTown(eng::World& world, eng::SceneObject* environment) {
         Lamp(world, block, "StreetLamp" + std::to_string(c), at, art);
       }
       StreetFurniture(world, block, buildings, middle, art);
-      ModelObject(world, "BlockArt", block, art.Build("Block" + std::to_string(number)));
+      ModelObject(world, "BlockArt", block, art.Build("Block" + std::to_string(number)))
+          ->GetComponent<eng::MeshRenderer>()
+          ->castShadows = false;
+      ModelObject(world, "BlockShadow", block, art.BuildCasters("Block" + std::to_string(number) + "Shadow"))
+          ->GetComponent<eng::MeshRenderer>()
+          ->shadowsOnly = true;
     }
   }
   BuildTownEdge(world, town.root, kGround, roadEdge);

@@ -353,7 +353,7 @@ FacePlace PlaceOnFace(const BuildingSpec& spec, int face, float along, float out
   return {f.origin + f.right * (along * f.width) + f.out * out, {f.out.x, f.out.z}};
 }
 
-TownArt::TownArt() : model(Slots()) {}
+TownArt::TownArt() : model(Slots()), casters(Slots()) {}
 
 void TownArt::Building(const BuildingSpec& spec, float base) {
   const Style s = StyleOf(spec.seed);
@@ -374,16 +374,19 @@ void TownArt::Building(const BuildingSpec& spec, float base) {
   // A chimney and a roof hatch break the skyline.
   const Vec3 chimney{eng::Lerp(lo.x + 0.8f, hi.x - 0.8f, Pick(spec.seed, 30)), base + spec.height,
                      eng::Lerp(lo.y + 0.8f, hi.y - 0.8f, Pick(spec.seed, 31))};
-  model.Box({0.6f, 1.4f, 0.6f}, chimney + Vec3(0, 0.7f, 0), eng::Colors::White, kBrick);
-  model.Box({0.75f, 0.12f, 0.75f}, chimney + Vec3(0, 1.4f, 0), s.trim, kPaint);
-  model.Box({1.6f, 0.9f, 1.2f}, {mid.x, base + spec.height + 0.45f, mid.y}, art::Shade(s.wall, 0.85f), s.wallSlot);
+  for (art::ModelBuilder* b : {&model, &casters}) {
+    b->Box({0.6f, 1.4f, 0.6f}, chimney + Vec3(0, 0.7f, 0), eng::Colors::White, kBrick);
+    b->Box({0.75f, 0.12f, 0.75f}, chimney + Vec3(0, 1.4f, 0), s.trim, kPaint);
+    b->Box({1.6f, 0.9f, 1.2f}, {mid.x, base + spec.height + 0.45f, mid.y}, art::Shade(s.wall, 0.85f), s.wallSlot);
+  }
+  casters.Span({lo.x, base, lo.y}, {hi.x, base + spec.height, hi.y}, s.wall, s.wallSlot);
 }
 
 void TownArt::Backdrop(Vec3 origin, Vec3 out, float width, float height, uint32_t seed) {
   const Style s = StyleOf(seed);
   const Vec3 right = glm::cross(out, Vec3(0, 1, 0));
   const Face f{origin, right, out, width};
-  Panel(model, f, 0, width, 0, height, -0.6f, 0, s.wall, s.wallSlot);
+  for (art::ModelBuilder* b : {&model, &casters}) Panel(*b, f, 0, width, 0, height, -0.6f, 0, s.wall, s.wallSlot);
   Facade(model, f, s, height, FaceDetail::Far, nullptr, seed);
 }
 
@@ -443,50 +446,61 @@ void TownArt::Sidewalk(float size, float height, const std::vector<std::pair<Vec
 
 void TownArt::Lamp(Vec3 at, Vec2 towards) {
   towards = eng::Normalize(towards);
-  model.Add(art::Lathe({{0.14f, 0}, {0.11f, 0.12f}, {0.1f, 0.42f}, {0.05f, 0.6f}, {0.05f, 4.0f}, {0.07f, 4.06f}, {0, 4.2f}}, 6,
-                       false),
-            Place(at), kIron, kPaint);
-  std::vector<Vec3> arm;
-  for (int i = 0; i <= 4; ++i) {
-    const float t = float(i) / 4;
-    arm.push_back(at + Vec3(towards.x * t, 0, towards.y * t) * 1.1f + Vec3(0, 3.85f + 0.45f * std::sin(t * 1.5707963f), 0));
+  for (art::ModelBuilder* b : {&model, &casters}) {
+    b->Add(
+        art::Lathe({{0.14f, 0}, {0.11f, 0.12f}, {0.1f, 0.42f}, {0.05f, 0.6f}, {0.05f, 4.0f}, {0.07f, 4.06f}, {0, 4.2f}},
+                   6, false),
+        Place(at), kIron, kPaint);
+    std::vector<Vec3> arm;
+    for (int i = 0; i <= 4; ++i) {
+      const float t = float(i) / 4;
+      arm.push_back(at + Vec3(towards.x * t, 0, towards.y * t) * 1.1f +
+                    Vec3(0, 3.85f + 0.45f * std::sin(t * 1.5707963f), 0));
+    }
+    b->Add(art::Tube(arm, {0.04f, 0.03f}, 4, false), eng::Mat4(1), kIron, kPaint);
+    const Vec3 head = arm.back() + Vec3(0, -0.04f, 0);
+    b->Add(art::Lathe({{0.26f, -0.12f}, {0.16f, -0.02f}, {0, 0.07f}}, 6, false), Place(head), kIron, kPaint);
+    b->Add(art::Lathe({{0, -0.14f}, {0.22f, -0.12f}}, 6, false), Place(head), palette::kSun, kPaint);
   }
-  model.Add(art::Tube(arm, {0.04f, 0.03f}, 4, false), eng::Mat4(1), kIron, kPaint);
-  const Vec3 head = arm.back() + Vec3(0, -0.04f, 0);
-  model.Add(art::Lathe({{0.26f, -0.12f}, {0.16f, -0.02f}, {0, 0.07f}}, 6, false), Place(head), kIron, kPaint);
-  model.Add(art::Lathe({{0, -0.14f}, {0.22f, -0.12f}}, 6, false), Place(head), palette::kSun, kPaint);
 }
 
 void TownArt::Tree(Vec3 at, uint32_t seed) {
   model.Span(at + Vec3(-0.55f, -0.001f, -0.55f), at + Vec3(0.55f, 0.012f, 0.55f), kIron, kPaint);
-  model.Add(UnitQuad(), Place(at + Vec3(0, 0.014f, 0), {90, 0, 0}, {0.96f, 0.96f, 1}), art::Shade(palette::kTrunk, 0.7f), kPaint);
-  const float lean = (Pick(seed, 1) - 0.5f) * 0.3f;
-  model.Add(art::Tube({at, at + Vec3(lean * 0.3f, 1.2f, 0), at + Vec3(lean, 2.4f, lean * 0.5f)}, {0.15f, 0.12f, 0.08f}, 5, false),
-            eng::Mat4(1), palette::kTrunk, kPaint);
-  const Vec3 crown = at + Vec3(lean, 3.2f + Pick(seed, 2) * 0.5f, lean * 0.5f);
-  // Two leafy blobs, a big one and a smaller one beside and above it: few triangles, a clear shape.
-  const float turn = 360.0f * Pick(seed, 3);
-  const Color leaf = Color::Lerp(palette::kLeafDark, palette::kLeaf, Pick(seed, 30));
-  model.Add(Blob(), Place(crown, {0, turn, 0}, Vec3(1.45f, 1.15f, 1.35f)), leaf, kPaint);
-  const Vec3 side = Place({0, 0, 0}, {0, turn, 0}) * eng::Vec4(0.75f, 0.55f, 0.2f, 0);
-  model.Add(Blob(), Place(crown + side, {0, turn + 30, 0}, Vec3(0.95f, 0.8f, 0.9f)), Color::Lerp(leaf, palette::kLeaf, 0.5f),
+  model.Add(UnitQuad(), Place(at + Vec3(0, 0.014f, 0), {90, 0, 0}, {0.96f, 0.96f, 1}), art::Shade(palette::kTrunk, 0.7f),
             kPaint);
+  for (art::ModelBuilder* b : {&model, &casters}) {
+    const float lean = (Pick(seed, 1) - 0.5f) * 0.3f;
+    b->Add(art::Tube({at, at + Vec3(lean * 0.3f, 1.2f, 0), at + Vec3(lean, 2.4f, lean * 0.5f)}, {0.15f, 0.12f, 0.08f},
+                     5, false),
+           eng::Mat4(1), palette::kTrunk, kPaint);
+    const Vec3 crown = at + Vec3(lean, 3.2f + Pick(seed, 2) * 0.5f, lean * 0.5f);
+    // Two leafy blobs, a big one and a smaller one beside and above it: few triangles, a clear shape.
+    const float turn = 360.0f * Pick(seed, 3);
+    const Color leaf = Color::Lerp(palette::kLeafDark, palette::kLeaf, Pick(seed, 30));
+    b->Add(Blob(), Place(crown, {0, turn, 0}, Vec3(1.45f, 1.15f, 1.35f)), leaf, kPaint);
+    const Vec3 side = Place({0, 0, 0}, {0, turn, 0}) * eng::Vec4(0.75f, 0.55f, 0.2f, 0);
+    b->Add(Blob(), Place(crown + side, {0, turn + 30, 0}, Vec3(0.95f, 0.8f, 0.9f)),
+           Color::Lerp(leaf, palette::kLeaf, 0.5f), kPaint);
+  }
 }
 
 void TownArt::Bench(Vec3 at, Vec2 facing) {
-  const float yaw = glm::degrees(std::atan2(facing.x, facing.y));
-  const eng::Mat4 frame = Place(at, {0, yaw, 0});
-  auto part = [&](Vec3 size, Vec3 centre, Color c, Vec3 euler = {0, 0, 0}) {
-    model.Add(UnitBox(), frame * Place(centre, euler, size), c, kPaint);
-  };
-  const Color wood = art::Shade(palette::kOak, 0.9f);
-  for (int i = 0; i < 3; ++i) part({1.7f, 0.035f, 0.12f}, {0, 0.44f, -0.14f + 0.14f * float(i)}, wood);
-  for (int i = 0; i < 2; ++i) part({1.7f, 0.11f, 0.03f}, {0, 0.6f + 0.15f * float(i), -0.25f - 0.03f * float(i)}, wood, {-12, 0, 0});
-  for (float x : {-0.7f, 0.7f}) {
-    part({0.05f, 0.44f, 0.05f}, {x, 0.22f, 0.14f}, kIron);
-    part({0.05f, 0.86f, 0.05f}, {x, 0.43f, -0.22f}, kIron, {-8, 0, 0});
-    part({0.05f, 0.04f, 0.46f}, {x, 0.4f, -0.04f}, kIron);
-    part({0.06f, 0.04f, 0.4f}, {x, 0.66f, 0.0f}, kIron);
+  for (art::ModelBuilder* b : {&model, &casters}) {
+    const float yaw = glm::degrees(std::atan2(facing.x, facing.y));
+    const eng::Mat4 frame = Place(at, {0, yaw, 0});
+    auto part = [&](Vec3 size, Vec3 centre, Color c, Vec3 euler = {0, 0, 0}) {
+      b->Add(UnitBox(), frame * Place(centre, euler, size), c, kPaint);
+    };
+    const Color wood = art::Shade(palette::kOak, 0.9f);
+    for (int i = 0; i < 3; ++i) part({1.7f, 0.035f, 0.12f}, {0, 0.44f, -0.14f + 0.14f * float(i)}, wood);
+    for (int i = 0; i < 2; ++i)
+      part({1.7f, 0.11f, 0.03f}, {0, 0.6f + 0.15f * float(i), -0.25f - 0.03f * float(i)}, wood, {-12, 0, 0});
+    for (float x : {-0.7f, 0.7f}) {
+      part({0.05f, 0.44f, 0.05f}, {x, 0.22f, 0.14f}, kIron);
+      part({0.05f, 0.86f, 0.05f}, {x, 0.43f, -0.22f}, kIron, {-8, 0, 0});
+      part({0.05f, 0.04f, 0.46f}, {x, 0.4f, -0.04f}, kIron);
+      part({0.06f, 0.04f, 0.4f}, {x, 0.66f, 0.0f}, kIron);
+    }
   }
 }
 

@@ -37,7 +37,9 @@ struct FacePlace {
 };
 FacePlace PlaceOnFace(const BuildingSpec& spec, int face, float along, float out, float base);
 
-/// Gathers town parts into one model.
+/// Gathers town parts into one model, and their shapes that cast shadows into another: the
+/// buildings' masses, chimneys, lamps, trees and benches, without the facades' details, which
+/// would cost the shadow pass most of a block's vertices for shadows too small to see.
 class TownArt {
  public:
   TownArt();
@@ -59,9 +61,11 @@ class TownArt {
   /// (seen along it), kerb stones along its far side: the town's edge.
   void Verge(eng::Vec3 from, eng::Vec3 to, float width);
   art::Model Build(std::string name) const { return model.Build(std::move(name)); }
+  /// What casts the shadows of the parts gathered (draw it into the shadow map only).
+  art::Model BuildCasters(std::string name) const { return casters.Build(std::move(name)); }
 
  private:
-  art::ModelBuilder model;
+  art::ModelBuilder model, casters;
 };
 
 /// The asphalt over the ground, size x size centred on the origin, but for the blocks (square,

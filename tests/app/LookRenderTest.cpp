@@ -244,6 +244,28 @@ TEST_F(LookRenderTest, ShadowEdgesAreSoftAndLitGroundIsFreeOfAcne) {
   }
 }
 
+// A stand-in that draws into the shadow map only: its shadow falls on the ground, it is not seen,
+// and the detailed model it stands in for, which does not cast, shows without a shadow of its own.
+TEST_F(LookRenderTest, AShadowsOnlyStandInCastsUnseen) {
+  ASSERT_TRUE(OpenBuilt([&](eng::World& world, eng::Transform& camera) {
+    AddMesh(world, "Ground", eng::MeshFactory::Plane({80, 80}), {0.7f, 0.7f, 0.7f}, {0, 0, 0});
+    AddMesh(world, "StandIn", eng::MeshFactory::Box({2, 6, 2}), {0.1f, 0.1f, 0.9f}, {-4, 3, 0})->shadowsOnly = true;
+    AddMesh(world, "Model", eng::MeshFactory::Box({2, 6, 2}), {0.9f, 0.1f, 0.1f}, {4, 3, 0})->castShadows = false;
+    world.FindObject("Sun")->transform()->SetEulerAngles({35, 90, 0});  // low, from -X: shadows fall along +x
+    camera.SetPosition({0, 16, -14});
+    camera.LookAt({0, 0, 0});
+  }));
+  const eng::Camera* camera = eng::Camera::main();
+  eng::QualitySettings::SetQualityLevel(1);
+  const Picture pic = Render(2);
+  const auto at = [&](eng::Vec3 p) { return pic.At(camera->WorldToScreenPoint(p)); };
+  const float open = Brightness(at({0, 0, -6}));
+  EXPECT_LT(Brightness(at({-1.5f, 0, 0})), open * 0.85f) << "the stand-in's shadow on the ground";
+  ExpectColor(at({-4, 6.01f, 0}), at({-4, 0.01f, -1.5f}), 0.08f, "the stand-in's top shows the ground behind it");
+  EXPECT_GT(at({4, 3, -1}).x, 0.5f) << "the model is drawn";
+  EXPECT_GT(Brightness(at({6.5f, 0, 0})), open * 0.95f) << "no shadow of the model that does not cast";
+}
+
 // A dark slab tilted across the bright sky: without smoothing its edge is a staircase of whole
 // pixels; at High the edge filter blends the pixels along it, and leaves the flat parts as they are.
 TEST_F(LookRenderTest, HighSmoothsTheEdgesOfThePicture) {
