@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/meshcutter/Cutter.h"
 #include "tests/game/meshcutter/SliceFixture.h"
-#include "tests/kits/meshcut/MeshMeasure.h"
+#include "tests/support/MeshMeasure.h"
 #include "tests/support/TestLog.h"
 
 namespace {

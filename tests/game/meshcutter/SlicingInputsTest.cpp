@@ -5,7 +5,7 @@
 #include "game/meshcutter/DrawCut.h"
 #include "game/meshcutter/MouseClickCut.h"
 #include "tests/game/meshcutter/PointerDrag.h"
-#include "tests/kits/meshcut/MeshMeasure.h"
+#include "tests/support/MeshMeasure.h"
 #include "tests/support/TestLog.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "kits/meshcut/CutterBase.h"
-#include "tests/kits/meshcut/MeshMeasure.h"
+#include "tests/support/MeshMeasure.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TestLog.h"
 

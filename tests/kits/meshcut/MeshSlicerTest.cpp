@@ -5,7 +5,7 @@
 #include "engine/render/MeshFactory.h"
 #include "kits/meshcut/CapTriangulator.h"
 #include "kits/meshcut/MeshSlicer.h"
-#include "tests/kits/meshcut/MeshMeasure.h"
+#include "tests/support/MeshMeasure.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ TEST(MeshBuilderTest, PlacesPaintsAndSortsPartsIntoSubMeshes) {
   EXPECT_NEAR(lo.x, 1.5f, 1e-5f);
   EXPECT_NEAR(hi.x, 2.5f, 1e-5f);
   EXPECT_NEAR(hi.z - lo.z, 2, 1e-5f);
-  EXPECT_NEAR(arttest::SignedVolume(*m), 3, 1e-4f);
+  EXPECT_NEAR(test::Volume(*m), 3, 1e-4f);
   EXPECT_EQ(arttest::FacesAgainstNormals(*m), 0);
 }
 
@@ -52,7 +52,7 @@ TEST(MeshBuilderTest, MirroredPartsStayOutwardAndPartsWithoutNormalsGetThem) {
   arttest::ExpectWellFormed(*m);
   EXPECT_EQ(arttest::OpenEdges(*m), 0);
   EXPECT_EQ(arttest::FacesAgainstNormals(*m), 0);
-  EXPECT_GT(arttest::SignedVolume(*m), 0);
+  EXPECT_GT(test::Volume(*m), 0);
   EXPECT_EQ(m->uv.back(), eng::Vec2(0, 0));
 }
 

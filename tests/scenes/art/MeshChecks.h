@@ -6,21 +6,10 @@
 #include <tuple>
 
 #include "engine/render/Mesh.h"
+#include "tests/support/MeshMeasure.h"
 
 // Checks of generated meshes that hold for every closed shape.
 namespace arttest {
-
-/// The volume the triangles enclose, positive when they face outwards (see eng::Mesh).
-inline float SignedVolume(const eng::Mesh& m) {
-  double v = 0;
-  const auto tris = m.AllTriangles();
-  for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-    const eng::Vec3 a = m.vertices[tris[i]], b = m.vertices[tris[i + 1]], c = m.vertices[tris[i + 2]];
-    // Facing (b - a) x (c - a): the divergence theorem with that orientation.
-    v += double(glm::dot(a, glm::cross(b - a, c - a))) / 6.0;
-  }
-  return float(v);
-}
 
 /// Directed edges between welded positions (seams share positions, not vertices) that are not
 /// matched by exactly one edge the other way: none for a closed, consistently wound surface.

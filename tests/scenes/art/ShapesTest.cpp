@@ -41,7 +41,7 @@ TEST_P(ClosedShapeTest, IsClosedFacesOutwardsAndEnclosesItsVolume) {
   arttest::ExpectWellFormed(*mesh);
   EXPECT_EQ(arttest::OpenEdges(*mesh), 0);
   EXPECT_EQ(arttest::FacesAgainstNormals(*mesh), 0);
-  EXPECT_NEAR(arttest::SignedVolume(*mesh), c.volume, c.volume * c.tolerance);
+  EXPECT_NEAR(test::Volume(*mesh), c.volume, c.volume * c.tolerance);
   if (c.unitUv) {
     for (eng::Vec2 uv : mesh->uv) {
       EXPECT_GE(uv.x, -1e-5f);

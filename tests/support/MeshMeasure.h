@@ -3,14 +3,15 @@
 
 namespace test {
 
-/// Signed volume enclosed by the mesh's triangles (positive when they face outwards).
+/// Signed volume enclosed by the mesh's triangles (positive when they face outwards, see eng::Mesh),
+/// summed in double so that meshes of many small triangles keep their precision.
 inline float Volume(const eng::Mesh& m) {
-  float v = 0;
+  double v = 0;
   const auto tris = m.AllTriangles();
   for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-    v += glm::dot(m.vertices[tris[i]], glm::cross(m.vertices[tris[i + 1]], m.vertices[tris[i + 2]])) / 6;
+    v += double(glm::dot(m.vertices[tris[i]], glm::cross(m.vertices[tris[i + 1]], m.vertices[tris[i + 2]]))) / 6.0;
   }
-  return v;
+  return float(v);
 }
 
 /// Area of one sub-mesh.
