@@ -16,15 +16,17 @@ struct QualityProfile {
   bool edgeFilter = false;  ///< the picture's edges smoothed on its way to the window
 };
 
-/// The renderer's profile of an engine quality level (index 0..2): scale and anti-aliasing as the
-/// level says; shadow detail and texture filtering grow with the index. Low stays cheap: no
-/// shadows, no anisotropic filtering, one mip level per pixel. Shadow edges are soft wherever there are shadows.
 #ifdef __EMSCRIPTEN__
 /// A browser's WebGL has far less fill rate than a desktop's driver (a phone's, or its software
 /// path): Low draws fewer pixels there. The canvas already follows the screen's density.
 inline constexpr float kLowestScaleInBrowser = 0.6f;
 #endif
 
+/// The renderer's profile of an engine quality level (index 0..2): scale and anti-aliasing as the
+/// level says; shadow detail and texture filtering grow with the index. Low and Medium read one mip
+/// level per pixel (blending two costs a software rasteriser a twentieth of its frame); High blends them.
+/// Low stays cheap: no shadows, no anisotropic filtering. Shadow edges are soft wherever there are
+/// shadows.
 inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
   QualityProfile p;
   p.resolutionScale = std::clamp(level.resolutionScale, 0.1f, 2.0f);
@@ -36,7 +38,7 @@ inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
   p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 1024) : 0;
   p.shadowDistance = index >= 2 ? 30.0f : 25.0f;
   p.anisotropy = index >= 2 ? 4 : index >= 1 ? 2 : 1;
-  p.blendMipLevels = index >= 1;
+  p.blendMipLevels = index >= 2;
   return p;
 }
 
