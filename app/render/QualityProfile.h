@@ -18,8 +18,9 @@ struct QualityProfile {
 
 #ifdef __EMSCRIPTEN__
 /// A browser's WebGL has far less fill rate than a desktop's driver (a phone's, or its software
-/// path): Low draws fewer pixels there. The canvas already follows the screen's density.
-inline constexpr float kLowestScaleInBrowser = 0.6f;
+/// path): Low draws half the canvas's width and height there. The canvas follows the screen's
+/// density, so on a phone's screen of two pixels per CSS pixel that is one per CSS pixel.
+inline constexpr float kLowestScaleInBrowser = 0.5f;
 #endif
 
 /// The renderer's profile of an engine quality level (index 0..2): scale and anti-aliasing as the
