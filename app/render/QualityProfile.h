@@ -36,7 +36,7 @@ inline QualityProfile ProfileFor(int index, const eng::QualityLevel& level) {
 #endif
   p.msaaSamples = std::max(1, level.antiAliasing);
   p.edgeFilter = level.smoothEdges;
-  p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 1024) : 0;
+  p.shadowMapSize = level.shadows ? (index >= 2 ? 1536 : 768) : 0;
   p.shadowDistance = index >= 2 ? 30.0f : 25.0f;
   p.anisotropy = index >= 2 ? 4 : index >= 1 ? 2 : 1;
   p.blendMipLevels = index >= 2;
