@@ -16,6 +16,31 @@ eng::MeshPtr Finish(const char* name, eng::Mesh&& m, std::vector<uint32_t>&& tri
   return std::make_shared<eng::Mesh>(std::move(m));
 }
 
+/// A flat disc of `sides` corners at centre, spanned by the unit axes u and v at radius r, facing
+/// `facing`: a fan wound one way, or the other when flip is set (which way depends on how u and v
+/// turn about the facing).
+void AddDisc(eng::Mesh& m, std::vector<uint32_t>& tris, eng::Vec3 centre, eng::Vec3 u, eng::Vec3 v, float r,
+             eng::Vec3 facing, int sides, bool flip) {
+  const auto first = uint32_t(m.vertices.size());
+  m.vertices.push_back(centre);
+  m.normals.push_back(facing);
+  m.uv.push_back({0.5f, 0.5f});
+  for (int j = 0; j < sides; ++j) {
+    const float a = 2 * kPi * float(j) / float(sides);
+    m.vertices.push_back(centre + (u * std::cos(a) + v * std::sin(a)) * r);
+    m.normals.push_back(facing);
+    m.uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+  }
+  for (uint32_t j = 0; j < uint32_t(sides); ++j) {
+    const uint32_t a = first + 1 + j, b = first + 1 + (j + 1) % uint32_t(sides);
+    if (flip) {
+      tris.insert(tris.end(), {first, b, a});
+    } else {
+      tris.insert(tris.end(), {first, a, b});
+    }
+  }
+}
+
 /// Grid coordinates across a rounded box face from -half to half: the bevel band at each end is
 /// split so that the rounded surface gets even angles (each face owns 45 degrees of an edge's arc).
 std::vector<float> BevelSteps(float half, float radius, int segments) {
@@ -130,25 +155,7 @@ eng::MeshPtr Lathe(const std::vector<ProfilePoint>& profile, int sides, bool cap
   }
   if (caps) {
     auto disc = [&](const ProfilePoint& p, bool up) {
-      const auto centre = uint32_t(m.vertices.size());
-      const eng::Vec3 normal{0, up ? 1.0f : -1.0f, 0};
-      m.vertices.push_back({0, p.y, 0});
-      m.normals.push_back(normal);
-      m.uv.push_back({0.5f, 0.5f});
-      for (int j = 0; j < sides; ++j) {
-        const float a = 2 * kPi * float(j) / float(sides);
-        m.vertices.push_back({p.radius * std::cos(a), p.y, p.radius * std::sin(a)});
-        m.normals.push_back(normal);
-        m.uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-      }
-      for (uint32_t j = 0; j < uint32_t(sides); ++j) {
-        const uint32_t a = centre + 1 + j, b = centre + 1 + (j + 1) % uint32_t(sides);
-        if (up) {
-          tris.insert(tris.end(), {centre, b, a});
-        } else {
-          tris.insert(tris.end(), {centre, a, b});
-        }
-      }
+      AddDisc(m, tris, {0, p.y, 0}, {1, 0, 0}, {0, 0, 1}, p.radius, {0, up ? 1.0f : -1.0f, 0}, sides, up);
     };
     // A cap faces the way the profile's end would have to turn to close: down at a start that
     // leaves outwards from below, up at an end that arrives from below.
@@ -205,25 +212,8 @@ eng::MeshPtr Tube(const std::vector<eng::Vec3>& path, const std::vector<float>& 
   if (caps) {
     auto cap = [&](size_t i, bool forward) {
       if (radius(i) <= 1e-6f) return;
-      const auto centre = uint32_t(m.vertices.size());
-      const eng::Vec3 facing = forward ? tangents[i] : -tangents[i];
-      m.vertices.push_back(path[i]);
-      m.normals.push_back(facing);
-      m.uv.push_back({0.5f, 0.5f});
-      for (int j = 0; j < sides; ++j) {
-        const float a = 2 * kPi * float(j) / float(sides);
-        m.vertices.push_back(path[i] + (ringNormal[i] * std::cos(a) + ringBinormal[i] * std::sin(a)) * radius(i));
-        m.normals.push_back(facing);
-        m.uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-      }
-      for (uint32_t j = 0; j < uint32_t(sides); ++j) {
-        const uint32_t a = centre + 1 + j, b = centre + 1 + (j + 1) % uint32_t(sides);
-        if (forward) {
-          tris.insert(tris.end(), {centre, b, a});
-        } else {
-          tris.insert(tris.end(), {centre, a, b});
-        }
-      }
+      AddDisc(m, tris, path[i], ringNormal[i], ringBinormal[i], radius(i), forward ? tangents[i] : -tangents[i], sides,
+              forward);
     };
     cap(0, false);
     cap(n - 1, true);
